@@ -1,0 +1,64 @@
+// Thin views of the system's controls. They own nothing and are passed by value. [user-interface thread]
+#pragma once
+
+#include <System.h>
+
+#include <string>
+
+namespace ui {
+
+class Control {
+public:
+    Control() = default;
+    explicit Control(HWND window) : window_(window) {}
+
+    HWND Handle() const { return window_; }
+    int Id() const { return GetDlgCtrlID(window_); }
+
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return SendMessageA(window_, message, wParam, lParam);
+    }
+    LRESULT Send(UINT message, WPARAM wParam, const void* data) const {
+        return Send(message, wParam, reinterpret_cast<LPARAM>(data));
+    }
+
+    std::string Text() const;
+    void SetText(const std::string& text) const { SetWindowTextA(window_, text.c_str()); }
+
+    bool IsEnabled() const { return IsWindowEnabled(window_); }
+    void Enable(bool enabled) const { EnableWindow(window_, enabled); }
+
+    /// Of a check box or radio button.
+    bool IsChecked() const { return Send(BM_GETCHECK) == BST_CHECKED; }
+    void SetChecked(bool checked) const { Send(BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED); }
+
+    /// In the client coordinates of the parent.
+    RECT Bounds() const;
+    void SetBounds(const RECT& bounds) const;
+
+protected:
+    HWND window_ = nullptr;
+};
+
+class ComboBox : public Control {
+public:
+    using Control::Control;
+
+    int Count() const { return Send(CB_GETCOUNT); }
+    void Add(const std::string& text) const { Send(CB_ADDSTRING, 0, text.c_str()); }
+    void Clear() const { Send(CB_RESETCONTENT); }
+
+    /// Replaces the entries, and leaves none selected.
+    template <class Texts>
+    void Fill(const Texts& texts) const {
+        Clear();
+        for (const auto& text : texts) Add(text);
+    }
+
+    /// -1 when nothing is selected.
+    int Selection() const { return Send(CB_GETCURSEL); }
+    /// An index outside the list leaves nothing selected.
+    void Select(int index) const { Send(CB_SETCURSEL, index); }
+};
+
+}  // namespace ui

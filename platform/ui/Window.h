@@ -1,0 +1,65 @@
+// A window whose messages reach an object. [user-interface thread]
+#pragma once
+
+#include <optional>
+
+#include "platform/ui/Controls.h"
+
+namespace ui {
+
+struct Message {
+    UINT id;
+    WPARAM wParam;
+    LPARAM lParam;
+
+    /// The record that `lParam` points to.
+    template <class T>
+    T& Record() const {
+        return *reinterpret_cast<T*>(lParam);
+    }
+};
+
+/// What a handler answers; nothing leaves the message to the default handling.
+using Answer = std::optional<LRESULT>;
+
+/// A window class of this module, registered for as long as the object lives. Make it a function's static, so that
+/// it goes when the module does. Its windows do nothing until a `Window` is attached.
+class WindowClass {
+public:
+    WindowClass(const char* name, UINT style, HBRUSH background = nullptr);
+    ~WindowClass();
+    WindowClass(const WindowClass&) = delete;
+    WindowClass& operator=(const WindowClass&) = delete;
+
+    const char* Name() const { return name_; }
+
+private:
+    const char* name_;
+};
+
+/// Takes over the messages of a window of any class. The object may outlive its window and be attached again.
+class Window : public Control {
+public:
+    Window() = default;
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void Attach(HWND window);
+    void Destroy();
+
+protected:
+    /// An exception ends the handling of this message, and goes no further.
+    virtual Answer OnMessage(const Message& message) = 0;
+
+    /// What the window would have done without us.
+    LRESULT Default(const Message& message) const;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT id, WPARAM wParam, LPARAM lParam) noexcept;
+    void Detach();
+
+    WNDPROC previous_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,8 @@
+#pragma once
+
+#define IDD_ABOUT 101
+#define IDB_ABOUT 105
+#define IDC_ABOUT_TEXT 1002
+#define IDC_ABOUT_TITLE 1004
+#define IDC_ABOUT_HOME 1005
+#define IDC_ABOUT_UPDATE 1008

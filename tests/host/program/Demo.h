@@ -1,0 +1,12 @@
+// The parts of the demonstration. Each plays through a DLL, and leaves MIDI files and pictures in `folder`.
+#pragma once
+
+#include <string>
+
+#include "tests/host/Queues.h"
+
+void DemonstrateKalvex(const std::string& folder);
+
+/// Both say on the console what they have written.
+void SaveMusic(const std::string& path, const host::Events& events, int ticksPerQuarter);
+void SavePicture(const std::string& path, HWND window);
