@@ -1,0 +1,80 @@
+// The filter's life, from construction to destruction, and what the editor asks of it.
+#include "Durnival/engine/Durnival.h"
+
+#include "Durnival/data/SharedArrangements.h"
+#include "Durnival/engine/HiddenEvents.h"
+#include "platform/Prompts.h"
+#include "shared/DebugLog.h"
+
+namespace {
+
+/// Every filter closes the log when it goes, and the next one to come opens it again.
+void OpenDebug() {
+    if (IsDebugLogOpen() || AsNumber(registry::Read(SuiteKey(), "enable_debug")) != 1) return;
+    const std::string chosen = registry::Read(SuiteKey(), "manual_debug_file").text;
+    OpenDebugFile(chosen.empty() ? ModuleFilePath("debug.txt") : chosen);
+}
+
+}  // namespace
+
+CDurnival::CDurnival() {
+    OpenDebug();
+    if (!LoadGlobalOptions(skipThreshold_)) {
+        platform::ShowMessage("Unable to read 'Global Options' from the registry", "Error");
+    }
+}
+
+CDurnival::~CDurnival() {
+    CloseDebugFile();
+    host_.ReleaseAll();
+}
+
+HRESULT CDurnival::Connect(IUnknown* context) noexcept {
+    return com::Guarded([&] {
+        {
+            const ArrangerLock lock;
+            host_.Bind(context);
+            FetchSharedArrangement(state_, kAllSharedTracks);
+        }
+        if (host_.inputPulse) {
+            const HRESULT result = host_.inputPulse->BeginPulse();
+            DEBUG_LOG("CDurnival::Connect  BeginPulse = %d", int(result));
+        }
+    });
+}
+
+HRESULT CDurnival::Disconnect() noexcept {
+    return com::Guarded([&] {
+        if (host_.inputPulse) {
+            const HRESULT result = host_.inputPulse->EndPulse();
+            DEBUG_LOG("CDurnival::Disconnect  EndPulse = %d", int(result));
+        }
+        const ArrangerLock lock;
+        host_.ReleaseAll();
+    });
+}
+
+void CDurnival::genHidden() {
+    const ArrangerLock lock;
+    RebuildHiddenEvents(state_, host_);
+}
+
+StyleDat* CDurnival::StyleAtTime(Tick time) const {
+    const ArrangerLock lock;
+    return ::StyleAtTime(state_.Current(), time, host_.TicksPerQuarter());
+}
+
+void CDurnival::SetResolution(int ticksPerQuarter) {
+    if (ticksPerQuarter < 1) return;
+    const ArrangerLock lock;
+    for (int track = 0; track < kLocalTrackCount; ++track) {
+        state_.arrangements[track].Edit([&](TBandStrgList& events) {
+            for (TBandStrg& event : events) event.SetResolution(ticksPerQuarter);
+        });
+    }
+}
+
+PlayTimeBlock CDurnival::PlayTime() const {
+    const ArrangerLock lock;
+    return play_;
+}
