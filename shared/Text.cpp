@@ -65,6 +65,11 @@ std::vector<std::string_view> SplitWords(std::string_view text, std::string_view
     return words;
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 std::string ToLower(std::string_view text) {
     std::string lower{text};
     std::ranges::transform(lower, lower.begin(), Lower);

@@ -29,6 +29,8 @@ inline constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 /// The pieces between the separators, without empty ones. They point into `text`.
 std::vector<std::string_view> SplitWords(std::string_view text, std::string_view separators = kWhiteSpace);
 
+std::string_view TrimBlanks(std::string_view text);
+
 std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);

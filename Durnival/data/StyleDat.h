@@ -18,12 +18,23 @@ struct styledat_error : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+enum class TrackLengths { AsTheyAre, Recompute };
+
 struct StyleDat {
     /// Empty when there is none.
     std::string GetChannelName(int channel) const;
     std::string GetVariationName(int id) const;
+    std::string GetVariationNameOf(VariationKind variationKind, int number) const {
+        return GetVariationName(VariationId(variationKind, number));
+    }
+    /// Calls them "Channel 1" to "Channel 16".
+    void NameUnnamedChannels();
 
+    /// Every reader makes sure of this, so that nobody else has to.
+    bool HasUsableMeter() const { return timebase > 0 && numerator > 0 && denominator > 0 && BarLength() > 0; }
     Tick BarLength() const;
+    /// The end of the track's last event, rounded up to whole bars.
+    Tick MeasureTrack(const StyleTrack& track) const;
     bool HasVariation(int id) const { return FirstTrackOf(id) != nullptr; }
     const StyleTrack* FirstTrackOf(int id) const;
     /// The length of the variation's first track; one bar when it has none.
@@ -33,6 +44,20 @@ struct StyleDat {
     /// -1 when the track is not, or no longer, this style's.
     int IndexOf(const StyleTrack* track) const;
     bool RemoveTrack(const StyleTrack* track);
+
+    /// Gives the tracks of each variation the length of its longest, and marks their channels as used.
+    void UpdateTrackLengths(TrackLengths lengths);
+    /// Rescales the events alone: `timebase` and the lengths are left to the caller.
+    void SetResolution(int newTimebase);
+    /// Closes the gaps in the numbers of each kind.
+    void RenumberVariations();
+    /// Takes all tracks of `other`, under variation numbers that are free here. When those do not suffice, it throws
+    /// std::out_of_range and changes neither style.
+    void AppendTracks(StyleDat& other);
+
+    /// Applies the sustain pedal of every track.
+    void PrepareTracks();
+    void AddMissingControllers();
 
     std::string name;
     StyleKind kind = StyleKind::Style;
@@ -44,8 +69,8 @@ struct StyleDat {
     StyleNameMap channelNames;
     StyleNameMap variationNames;
     std::array<bool, kChannelCount> channelUsed{};
-    std::vector<std::unique_ptr<StyleTrack>>
-        tracks;                                 ///< never null; a track keeps its address while others come and go
+    /// Never null. A track keeps its address while others come and go.
+    std::vector<std::unique_ptr<StyleTrack>> tracks;
     std::array<std::int32_t, 2> storedWords{};  ///< only carried from file to file
     bool modified = false;
 };

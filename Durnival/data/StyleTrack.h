@@ -28,12 +28,30 @@ enum class NoteOffMode : std::int32_t { Cut, Ignore, Trigger };
 /// The duration of a note whose note-off never came.
 inline constexpr std::uint32_t kOpenDuration = 0xFFFFFFFF;
 
+/// Where a note ends; any other event's time. An open note adds nothing to a pattern's length.
+inline Tick EndOf(const MfxEvent& event) {
+    return ClampTicks(std::int64_t{event.time} + (event.IsNote() ? Tick(event.note.duration) : 0));
+}
+
+/// A channel event whose channel, and key or controller number, can index a table.
+bool IsPatternEvent(const MfxEvent& event);
+
+/// Converts times and durations from one timebase to another. Open notes stay open.
+void RescaleEvents(std::span<MfxEvent> events, int from, int to);
+
 /// Times, lengths and tolerances are in ticks of the style's timebase.
 struct StyleTrack {
     static constexpr std::uint8_t kNoWrap = 12;
 
     std::array<int, kKeyCount> CountNotesPerKey() const;
     void UpdateAverageKey();
+
+    /// Takes the channel events of `source`, each `offset` ticks earlier.
+    void ReplaceEvents(std::span<const MfxEvent> source, Tick offset);
+    /// Lengthens the notes that the sustain pedal holds, and removes the pedal.
+    void ApplySustainPedal();
+    /// Starts the pattern with the usual controllers and a patch, as far as it has none of its own.
+    void AddMissingControllers();
 
     std::string name;
     std::uint8_t channel = 0;
