@@ -2,6 +2,7 @@
 #include "Durnival/engine/Durnival.h"
 
 #include "Durnival/data/SharedArrangements.h"
+#include "Durnival/data/stored/RecordFiles.h"
 #include "Durnival/engine/HiddenEvents.h"
 #include "platform/Prompts.h"
 #include "shared/DebugLog.h"
@@ -40,6 +41,7 @@ HRESULT CDurnival::Connect(IUnknown* context) noexcept {
             const HRESULT result = host_.inputPulse->BeginPulse();
             DEBUG_LOG("CDurnival::Connect  BeginPulse = %d", int(result));
         }
+        LoadDefaultArpPresets();
     });
 }
 
