@@ -32,13 +32,20 @@ public:
     bool IsChecked() const { return Send(BM_GETCHECK) == BST_CHECKED; }
     void SetChecked(bool checked) const { Send(BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED); }
 
+    HFONT TextFont() const { return reinterpret_cast<HFONT>(Send(WM_GETFONT)); }
+
+    RECT ClientArea() const;
     /// In the client coordinates of the parent.
     RECT Bounds() const;
     void SetBounds(const RECT& bounds) const;
+    void MoveBy(POINT offset) const;
 
 protected:
     HWND window_ = nullptr;
 };
+
+/// A child window with its parent's font; one without a handle when it cannot be made.
+Control CreateControl(const char* className, DWORD style, const RECT& bounds, HWND parent, int id = 0);
 
 class ComboBox : public Control {
 public:
@@ -46,6 +53,7 @@ public:
 
     int Count() const { return Send(CB_GETCOUNT); }
     void Add(const std::string& text) const { Send(CB_ADDSTRING, 0, text.c_str()); }
+    std::string Entry(int index) const;
     void Clear() const { Send(CB_RESETCONTENT); }
 
     /// Replaces the entries, and leaves none selected.

@@ -80,6 +80,7 @@ INT_PTR Dialog::Procedure(HWND window, UINT id, WPARAM wParam, LPARAM lParam) no
 }
 
 Answer Dialog::Dispatch(const Message& message) {
+    if (const Answer answer = Window::Reflect(message)) return answer;
     if (const Answer answer = OnMessage(message)) return answer;
     switch (message.id) {
     case WM_INITDIALOG:

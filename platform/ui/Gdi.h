@@ -1,6 +1,9 @@
 // Drawing objects that give themselves back. [user-interface thread]
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "platform/win32/Handle.h"
 
 namespace ui {
@@ -47,6 +50,12 @@ private:
     HDC dc_;
     HGDIOBJ previous_;
 };
+
+/// In pixels. A null font is the system's.
+SIZE MeasureText(HFONT font, std::string_view text);
+
+/// Answers WM_PAINT without flicker: `draw` fills the area that it is given in memory, and the result is copied.
+void PaintBuffered(HWND window, const std::function<void(HDC dc, const RECT& area)>& draw);
 
 /// A copy of the pixels that `source` shows in `area`.
 Bitmap CopyPixels(HDC source, const RECT& area);

@@ -10,6 +10,15 @@ constexpr char kObjectProperty[] = "Trolvane.Window";
 
 }  // namespace
 
+LRESULT AnswerWithText(const Message& message, const std::string& text) {
+    if (message.id == WM_GETTEXTLENGTH) return LRESULT(text.size());
+    if (message.wParam == 0) return 0;
+    char* buffer = &message.Record<char>();
+    const std::size_t length = text.copy(buffer, message.wParam - 1);
+    buffer[length] = '\0';
+    return LRESULT(length);
+}
+
 WindowClass::WindowClass(const char* name, UINT style, HBRUSH background) : name_(name) {
     const WNDCLASSA description{.style = style,
                                 .lpfnWndProc = DefWindowProcA,
@@ -44,6 +53,14 @@ void Window::Detach() {
 
 void Window::Destroy() {
     if (window_) DestroyWindow(window_);
+}
+
+Answer Window::Reflect(const Message& message) {
+    HWND sender = nullptr;
+    if (message.id == WM_COMMAND) sender = reinterpret_cast<HWND>(message.lParam);
+    if (message.id == WM_DRAWITEM && message.wParam != 0) sender = message.Record<DRAWITEMSTRUCT>().hwndItem;
+    auto* control = sender ? static_cast<Window*>(GetPropA(sender, kObjectProperty)) : nullptr;
+    return control ? control->OnReflected(message) : Answer{};
 }
 
 LRESULT Window::Default(const Message& message) const {
