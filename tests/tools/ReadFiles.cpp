@@ -7,6 +7,7 @@
 
 #include "Durnival/data/formats/MidiImport.h"
 #include "Durnival/data/formats/StyleFile.h"
+#include "Durnival/data/formats/YamahaImport.h"
 #include "tests/standins/StandIns.h"
 
 namespace {
@@ -20,6 +21,7 @@ Bytes ReadFromDisk(const char* path) {
 
 StyleDat ReadByContents(const Bytes& file) {
     const std::string_view text{reinterpret_cast<const char*>(file.data()), file.size()};
+    if (text.find("CASM") != text.npos) return ImportYamahaStyle(file);
     return text.starts_with("MThd") ? ReadMidi(file) : ReadStyle(file);
 }
 

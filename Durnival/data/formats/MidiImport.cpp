@@ -8,8 +8,6 @@ namespace {
 
 using enum MidiImportType;
 
-constexpr int kDrumChannel = 9;
-
 /// Markers out of order give sections that overlap. Beyond this many copies of each event, the file is taken for
 /// damaged.
 constexpr std::size_t kMostCopies = 16;
@@ -100,7 +98,7 @@ StyleDat ImportMidi(std::span<const std::uint8_t> file, MidiImportType type, con
         const std::span<const MfxEvent> events = EventsOf(section, source.events);
         copied += events.size();
         if (number == kVariationsPerKind || copied > kMostCopies * source.events.size()) {
-            throw styledat_error{"The file has too many sections"};
+            throw styledat_error{kTooManySections};
         }
         AddSection(style, type, VariationId(kind, number), section, events);
     }

@@ -5,6 +5,9 @@
 #include "Durnival/data/formats/EventAssembler.h"
 #include "Durnival/data/formats/MidiFile.h"
 
+/// General MIDI's channel 10.
+inline constexpr int kDrumChannel = 9;
+
 /// A note at tick 0 that an export puts on every track, so that sequencers keep the track. An import ignores it.
 inline constexpr struct {
     int channel = 15;
@@ -21,6 +24,8 @@ struct Marker {
     Tick end = kOpenEnd;
     std::string text;
 };
+
+inline constexpr const char* kTooManySections = "The file has too many sections";
 
 /// Lets each marker but the last end where the next one starts.
 void LinkMarkers(std::vector<Marker>& markers);
