@@ -30,7 +30,7 @@ int ReadSwitch(const char* name, int whenMissing = 0) {
 }
 
 bool WriteChannel(const std::string& name, int channel) {
-    return channel != ImportOptions::kNoChannel && registry::WriteNumber(ArrangerKey(), name, channel + 1);
+    return channel == ImportOptions::kNoChannel || registry::WriteNumber(ArrangerKey(), name, channel + 1);
 }
 
 bool WriteSwitch(const char* name, bool on) {

@@ -32,5 +32,5 @@ struct ImportOptions {
 /// Nothing when the key can be neither opened nor created.
 std::optional<ImportOptions> LoadImportOptions();
 
-/// Stops at the first channel that is `kNoChannel` and at a value that cannot be written, and then answers false.
+/// A channel that is `kNoChannel` keeps its stored value. False when a value cannot be written.
 bool SaveImportOptions(const ImportOptions& options);

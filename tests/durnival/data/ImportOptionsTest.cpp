@@ -24,9 +24,10 @@ TEST(ImportOptions, ChannelsCountFromOneAndABadOnePlaysOnItsDefault) {
     EXPECT_EQ(options.ChannelOfPart(8), 9);
     EXPECT_EQ(options.ChannelOfMultipads(), 0);
 
-    EXPECT_FALSE(SaveImportOptions(options));
+    EXPECT_TRUE(SaveImportOptions(options));
     EXPECT_EQ(registry::Read(ArrangerKey(), "YamahaImportChannel08").number, 8u);
-    EXPECT_FALSE(registry::Read(ArrangerKey(), "YamahaImportChannel10").Exists());
+    EXPECT_EQ(registry::Read(ArrangerKey(), "YamahaImportChannel10").number, 10u);
+    EXPECT_EQ(registry::Read(ArrangerKey(), "YamahaImportMultipadChannel").number, 17u);
 }
 
 TEST(ImportOptions, TheYamahaSwitchFollowsTheMidiOneUntilItIsStored) {

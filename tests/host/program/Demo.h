@@ -6,6 +6,7 @@
 #include "tests/host/Queues.h"
 
 void DemonstrateKalvex(const std::string& folder);
+void DemonstrateDurnivalMusic(const std::string& folder);
 
 /// Both say on the console what they have written.
 void SaveMusic(const std::string& path, const host::Events& events, int ticksPerQuarter);

@@ -20,6 +20,7 @@ constexpr char kUsage[] =
 void Demonstrate(const std::string& folder) {
     host::StartScript();
     DemonstrateKalvex(folder);
+    DemonstrateDurnivalMusic(folder);
     for (const std::string& problem : host::TakeScriptProblems()) throw std::runtime_error{problem};
 }
 
