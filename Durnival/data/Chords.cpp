@@ -12,6 +12,7 @@ struct Fingering {
 };
 
 /// Where several rows fit the keys the first wins, unless one that prefers it has its root on the lowest key.
+/// So some rows never win: the keys of Csus2 read as Gsus4, and those of Cm6 as Am7/b5.
 constexpr Fingering ChordTypeTable[]{
     {"major", {}},
     {"major", {4}},

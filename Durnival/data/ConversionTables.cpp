@@ -32,7 +32,7 @@ constexpr TableFile<MegaVoiceEntry> kMegaVoiceFile{"meg", "MegaVoice", ParseMega
 constexpr TableFile<DrumConversionTable> kDrumFile{"drm", "Yamaha drum", ParseDrumConversion};
 constexpr TableFile<DrumGroupEntry> kNameFile{"nam", "name", ParseNameConversion};
 
-/// Its lock is never held while the file is read or a box is open. Two threads may both read the file, to one end.
+/// Its lock is never held while the file is read or a box is open. At worst two threads both read it.
 template <class Entry>
 class SharedTable {
 public:
