@@ -16,6 +16,10 @@ void OpenDebug() {
     OpenDebugFile(chosen.empty() ? ModuleFilePath("debug.txt") : chosen);
 }
 
+void Warn(const char* text) {
+    platform::ShowMessage(text, "Warning", platform::Icon::Warning);
+}
+
 }  // namespace
 
 CDurnival::CDurnival() {
@@ -23,11 +27,15 @@ CDurnival::CDurnival() {
     if (!LoadGlobalOptions(skipThreshold_)) {
         platform::ShowMessage("Unable to read 'Global Options' from the registry", "Error");
     }
+    if (!LoadMegaVoiceConversion())
+        Warn("Unable to load MegaVoice conversion tables.\n\nImported styles may sound wrong.");
+    if (!LoadNameConversion(drumGroups_)) Warn("Unable to load drum group name conversion tables.");
+    if (!LoadDrumConversion()) Warn("Unable to load Drum conversion tables.\n\nImported styles may sound wrong.");
 }
 
 CDurnival::~CDurnival() {
+    ReleaseHost();
     CloseDebugFile();
-    host_.ReleaseAll();
 }
 
 HRESULT CDurnival::Connect(IUnknown* context) noexcept {
@@ -35,8 +43,12 @@ HRESULT CDurnival::Connect(IUnknown* context) noexcept {
         {
             const ArrangerLock lock;
             host_.Bind(context);
+            timeline_.Invalidate();
             FetchSharedArrangement(state_, kAllSharedTracks);
         }
+        liveChordThread_.emplace([this] { com::Guarded([&] { CommitLiveChord(); }); }, LiveChordKeys::kSettleMsecs);
+        DEBUG_LOG("CDurnival::Connect: Thead start  handle=%x  id=%d", unsigned(liveChordThread_->NativeHandle()),
+                  int(liveChordThread_->Id()));
         if (host_.inputPulse) {
             const HRESULT result = host_.inputPulse->BeginPulse();
             DEBUG_LOG("CDurnival::Connect  BeginPulse = %d", int(result));
@@ -47,13 +59,20 @@ HRESULT CDurnival::Connect(IUnknown* context) noexcept {
 
 HRESULT CDurnival::Disconnect() noexcept {
     return com::Guarded([&] {
-        if (host_.inputPulse) {
-            const HRESULT result = host_.inputPulse->EndPulse();
-            DEBUG_LOG("CDurnival::Disconnect  EndPulse = %d", int(result));
-        }
-        const ArrangerLock lock;
-        host_.ReleaseAll();
+        ReleaseHost();
+        DEBUG_LOG("CDurnival::Disconnect  stopping thread = %d", 0);  // the wait for it cannot time out
     });
+}
+
+void CDurnival::ReleaseHost() {
+    if (host_.inputPulse) {
+        const HRESULT result = host_.inputPulse->EndPulse();
+        DEBUG_LOG("CDurnival::Disconnect  EndPulse = %d", int(result));
+    }
+    liveChordThread_.reset();
+    const ArrangerLock lock;
+    host_.ReleaseAll();
+    timeline_.Invalidate();
 }
 
 void CDurnival::genHidden() {

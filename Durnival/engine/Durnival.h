@@ -3,12 +3,18 @@
 
 #include <atomic>
 
+#include "Durnival/data/ConversionTables.h"
 #include "Durnival/data/GlobalOptions.h"
 #include "Durnival/data/StyleLibrary.h"
-#include "Durnival/engine/ChannelOutputs.h"
 #include "Durnival/engine/Lengths.h"
+#include "Durnival/engine/LiveChords.h"
 #include "Durnival/engine/PlayTimeBlock.h"
-#include "shared/HostContext.h"
+#include "Durnival/engine/RealtimeOutput.h"
+#include "Durnival/engine/Timeline.h"
+#include "Durnival/engine/arpeggio/Arpeggiator.h"
+#include "platform/Worker.h"
+#include "shared/BufferAccess.h"
+#include "shared/EventCleanUp.h"
 #include "shared/MfxFilter.h"
 
 class CDurnival final : public MfxFilter<CDurnival> {
@@ -25,6 +31,9 @@ public:
 
     /// Changes only in `Connect` and `Disconnect`, under the lock.
     const HostContext& Host() const { return host_; }
+
+    /// Read once, at construction. [any thread]
+    const std::vector<DrumGroupEntry>& DrumGroups() const { return drumGroups_; }
 
     /// Brings the current arrangement's hidden events and guitar voicings up to date now, for whoever shows them.
     /// References into the arrangement do not survive it. [this and the next three: any thread; they take the lock]
@@ -60,14 +69,47 @@ public:
     HRESULT STDMETHODCALLTYPE GetSizeMax(ULARGE_INTEGER* size) noexcept override;
 
 private:
+    void ReleaseHost();
+
+    // Transport.cpp
+    void ContinueFrom(Tick time);
+    void AskLiveChordTreatment();
+
+    // Playback.cpp
+    void RefreshTimeline();
+    void InsertControlEvents(const EventList& events, const BufferAccess& buffers);
+    void WriteArrangementOut(Tick from, Tick thru, IMfxEventQueue* output);
+    void GenerateBlock(Tick from, Tick thru, std::int64_t msecs, IMfxEventQueue* output);
+    void Generate(ChannelOutputs& outputs, Tick from, Tick thru, bool chordChanged);
+    void GenArp(ChannelOutputs& outputs, Tick from, Tick thru);
+
+    // Live.cpp
+    bool TakeLiveItem(const MfxData& item);
+    void GenerateRealtime(IMfxDataQueue& output);
+    void CommitLiveChord();
+
     std::atomic<bool> skipSwitch_ = false;
     int skipThreshold_ = kDefaultSkipThreshold;
+    std::vector<DrumGroupEntry> drumGroups_;
+
+    // The playback thread's own, so that it needs no lock while it talks to the host's queues.
+    EventList blockInput_;
+    ChannelOutputs blockOutputs_;
 
     // The global lock guards these.
     FilterState state_;
     HostContext host_;
     PlayTimeBlock play_;
+    Timeline timeline_;
+    Arpeggiator arpeggiator_;
+    LastValueList sentValues_;
+    LiveChordKeys chordKeys_;
+    std::array<std::bitset<kKeyCount>, kChannelCount> keysPassedOn_;  ///< live notes whose note-offs must follow them
+    ChannelOutputs realtimeOutputs_;
+    RealtimeOutput realtime_;
+    bool realtimeLapsed_ = false;  ///< the song has moved on without it
 
+    std::optional<platform::Worker> liveChordThread_;
     LibrarySubscription subscription_{[this](const Replacement& replacement) {
         for (Arrangement& arrangement : state_.arrangements) arrangement.Apply(replacement);
     }};

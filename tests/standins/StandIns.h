@@ -53,6 +53,9 @@ void Reset();
 /// What `platform::TickCount` answers.
 inline std::atomic<std::uint32_t> tickCount;
 
+/// Workers run on real threads. This spares a test the wait: it returns when each of them has polled once more.
+void PollWorkers();
+
 /// "HKCU\Software\Trolvane"
 std::string KeyName(const registry::Key& key);
 
