@@ -1,6 +1,7 @@
 #include "Durnival/data/StyleDat.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bitset>
 #include <cstdio>
 
@@ -73,12 +74,19 @@ Tick StyleDat::GetPatternLength(int id) const {
 }
 
 StyleTrack& StyleDat::AddTrack(StyleTrack track) {
+    static std::atomic<std::uint32_t> lastId;
+    track.id = TrackId{++lastId};
     return *tracks.emplace_back(std::make_unique<StyleTrack>(std::move(track)));
 }
 
 int StyleDat::IndexOf(const StyleTrack* track) const {
     const auto found = std::ranges::find(tracks, track, &std::unique_ptr<StyleTrack>::get);
     return found != tracks.end() ? int(found - tracks.begin()) : -1;
+}
+
+StyleTrack* StyleDat::FindTrack(TrackId id) const {
+    const auto found = std::ranges::find(tracks, id, &StyleTrack::id);
+    return found != tracks.end() ? found->get() : nullptr;
 }
 
 bool StyleDat::RemoveTrack(const StyleTrack* track) {

@@ -43,6 +43,8 @@ struct StyleDat {
     StyleTrack& AddTrack(StyleTrack track);
     /// -1 when the track is not, or no longer, this style's.
     int IndexOf(const StyleTrack* track) const;
+    /// Null, likewise.
+    StyleTrack* FindTrack(TrackId id) const;
     bool RemoveTrack(const StyleTrack* track);
 
     /// Gives the tracks of each variation the length of its longest, and marks their channels as used.

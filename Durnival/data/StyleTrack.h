@@ -39,6 +39,9 @@ bool IsPatternEvent(const MfxEvent& event);
 /// Converts times and durations from one timebase to another. Open notes stay open.
 void RescaleEvents(std::span<MfxEvent> events, int from, int to);
 
+/// Names one track of a style for as long as the process lives. An index shifts, and an address is used again.
+enum class TrackId : std::uint32_t {};
+
 /// Times, lengths and tolerances are in ticks of the style's timebase.
 struct StyleTrack {
     static constexpr std::uint8_t kNoWrap = 12;
@@ -73,4 +76,5 @@ struct StyleTrack {
     Tick length = 0;
     int averageKey = 0;
     std::vector<std::string> extraCommands;  ///< command texts that meant nothing to the MIDI import
+    TrackId id{};                            ///< given by `StyleDat::AddTrack`
 };
