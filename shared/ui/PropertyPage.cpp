@@ -15,6 +15,7 @@ HRESULT PropertyPage::Activate(HWND parent, const RECT* bounds, BOOL) noexcept {
     if (!bounds) return E_POINTER;
     if (Handle()) return E_UNEXPECTED;
     if (!Create(parent)) return E_OUTOFMEMORY;
+    const com::Ptr<IUnknown> alive{Lifetime()};  // `OnActivated` may wait in a message box
     return com::Guarded([&] {
         RegisterWindow();
         OnActivated();

@@ -34,8 +34,9 @@ protected:
     /// An override passes on what it does not handle.
     ui::Answer OnMessage(const ui::Message& message) override;
 
-private:
     IUnknown* Lifetime() override { return closing_ ? nullptr : Unknown(); }
+
+private:
     void OnLastRelease() noexcept override;
 
     ModuleUse moduleUse_;

@@ -7,6 +7,7 @@
 
 void DemonstrateKalvex(const std::string& folder);
 void DemonstrateDurnivalMusic(const std::string& folder);
+void DemonstrateDurnivalPage(const std::string& folder);
 
 /// Both say on the console what they have written.
 void SaveMusic(const std::string& path, const host::Events& events, int ticksPerQuarter);

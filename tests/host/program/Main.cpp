@@ -21,6 +21,7 @@ void Demonstrate(const std::string& folder) {
     host::StartScript();
     DemonstrateKalvex(folder);
     DemonstrateDurnivalMusic(folder);
+    DemonstrateDurnivalPage(folder);
     for (const std::string& problem : host::TakeScriptProblems()) throw std::runtime_error{problem};
 }
 

@@ -1,0 +1,3 @@
+#include "Durnival/ui/commands/Commands.h"
+
+void RunCommand(const MenuCommand&, const CommandContext&) {}

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDD_ARPEGGIO_EDIT 151

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDD_STYLE_EVENTS 142

@@ -1,0 +1,19 @@
+// The pictures of Durnival's editor. A tab's dialogs and open lists have a function and a file of their own.
+#pragma once
+
+#include <string>
+
+#include "tests/host/windows/PageFrame.h"
+
+/// The open page of a filter that holds the example styles and a short song.
+struct PageScene {
+    HWND Page() const { return frame.PageWindow(); }
+    ui::Control At(int id) const;
+    void ShowTab(const std::string& title) const;
+
+    /// Saves "durnival-NAME.png": of `window`, or of the whole page with whatever lies over it.
+    void Picture(const std::string& name, HWND window = nullptr) const;
+
+    const host::PageFrame& frame;
+    std::string folder;
+};
