@@ -1,0 +1,110 @@
+// An arpeggio through more than an hour of song, in blocks of 20 ms, with 16 input notes a second and 2 chords a bar.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <numeric>
+
+#include "Durnival/engine/Durnival.h"
+#include "tests/host/Track.h"
+
+namespace {
+
+constexpr int kResolution = 1000;  // at the host's 120 beats a minute, 2 ticks a millisecond
+constexpr Tick kBar = 4 * kResolution;
+constexpr Tick kBlock = 40;
+constexpr Tick kNoteSpacing = 125;
+constexpr int kBars = 2100;
+
+StyleDat* AddLoop(StyleKind kind, std::initializer_list<int> keys) {
+    auto style = std::make_unique<StyleDat>(StyleDat{.kind = kind, .timebase = 1920});
+    StyleTrack& track = style->AddTrack({.length = 4 * 1920});
+    for (int step = 0; step < 16; ++step) {
+        track.events.push_back(MakeNoteEvent(step * 480, 0, keys.begin()[step % keys.size()], 100, 900));
+    }
+    return addStyle(std::move(style));
+}
+
+void Arrange(CDurnival& filter, ArpNotesSource source) {
+    constexpr int kUp = 12, kUpDown = 60, kPlayNotes = 3;
+    const ArrangerLock lock;
+    addStyle(std::make_unique<StyleDat>());
+    ArpPreset* preset = addArpeggioPreset(std::make_unique<ArpPreset>(ArpPreset{
+        .pattern = AddLoop(StyleKind::Arpeggio, {kUp, kUpDown, kUpDown, kPlayNotes}),
+        .keyLow = 48,
+        .keyHigh = 84,
+        .notesSource = source,
+        .phraseStyle = AddLoop(StyleKind::Phrase, {60, 64, 67, 71}),
+    }));
+    Arrangement& arrangement = filter.State().Current();
+    arrangement.Insert(TBandStrg::ForArpeggio(0, kResolution, preset));
+    for (int half = 0; half < 2 * kBars; ++half) {
+        arrangement.Insert(TBandStrg::ForChord(half * kBar / 2, kResolution, {.root = std::uint8_t(half * 5 % 12)}));
+    }
+}
+
+double MegabytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+/// Fills in the microseconds of each block, and returns how many events came out.
+std::size_t PlaySong(IMfxEventFilter& filter, std::vector<double>& times) {
+    host::EventQueue input;
+    host::EventQueue output;
+    std::size_t heard = 0;
+    for (int block = 0, note = 0; block < std::ssize(times); ++block) {
+        const Tick from = block * kBlock;
+        input.records.clear();
+        output.records.clear();
+        for (; note * kNoteSpacing < from + kBlock; ++note) {
+            input.records.push_back(MakeNoteEvent(note * kNoteSpacing, 0, 48 + note * 7 % 36, 100, 470));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        filter.OnEvents(from, from + kBlock - 1, &input, &output);
+        times[block] = std::chrono::duration<double, std::micro>{std::chrono::steady_clock::now() - start}.count();
+        heard += output.records.size();
+    }
+    return heard;
+}
+
+/// Over the hundred bars around `bar`, without the slowest thousandth: those are the system's doing.
+double MeanAround(const std::vector<double>& times, int bar) {
+    constexpr int kBlocksPerBar = kBar / kBlock;
+    std::vector<double> near{times.begin() + (bar - 50) * kBlocksPerBar, times.begin() + (bar + 50) * kBlocksPerBar};
+    std::ranges::sort(near);
+    near.resize(near.size() * 999 / 1000);
+    return std::accumulate(near.begin(), near.end(), 0.0) / double(near.size());
+}
+
+void ArpeggioThroughASong(benchmark::State& state) {
+    host::Context context;
+    context.ticksPerQuarter = kResolution;
+    const auto filter = com::Make<CDurnival>();
+    host::Track track{com::Ptr<IUnknown>{filter->Unknown()}, context};
+    Arrange(*filter, ArpNotesSource(state.range()));
+
+    std::vector<double> times(kBars * kBar / kBlock);
+    std::optional<double> afterFirstStop;
+    for (auto _ : state) {
+        const double before = MegabytesInUse();
+        track.Start();
+        state.counters["events"] = double(PlaySong(track.Filter(), times));
+        state.counters["MB_added"] = MegabytesInUse() - before;
+        track.Stop();
+        if (!afterFirstStop) afterFirstStop = MegabytesInUse();
+    }
+    state.counters["MB_growth"] = MegabytesInUse() - *afterFirstStop;
+    state.counters["us_bar100"] = MeanAround(times, 100);
+    state.counters["us_bar2000"] = MeanAround(times, 2000);
+    std::ranges::sort(times);
+    state.counters["us_99.9%"] = times[times.size() * 999 / 1000];
+
+    const ArrangerLock lock;
+    Libraries().presets.Clear();
+    for (const auto kind : {StyleKind::Style, StyleKind::Arpeggio, StyleKind::Phrase}) Libraries().Of(kind).Clear();
+}
+
+BENCHMARK(ArpeggioThroughASong)->ArgName("source")->DenseRange(0, 3)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
