@@ -41,6 +41,8 @@ bool ArpTimeline::Update(const Arrangement& arrangement, int ticksPerQuarter) {
     }
     SortByTime(presets_);
     SortByTime(chords_);
+    // Of two chords at one tick the accompaniment plays the first, and the arpeggio must not clash with it.
+    chords_.erase(std::ranges::unique(chords_, {}, &ChordChange::time).begin(), chords_.end());
     CarryPresetsForward(events);
     source_ = source;
     return true;

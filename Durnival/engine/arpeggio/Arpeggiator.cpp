@@ -79,7 +79,7 @@ void Arpeggiator::EnterInterval(const Block& block, Tick now, Arrival arrival) {
     TArpEvent& interval = player_.interval;
     const ArpTimeline::PresetChange* change = timeline_.PresetAt(now);
     RememberWalk();
-    if (!change || !change->event) {
+    if (!change || !change->event) {  // no preset yet
         player_ = {};
         programTime_.reset();
         intervalEnd_ = timeline_.NextPreset(now);

@@ -1,4 +1,7 @@
 // What a preset and its pattern make of the keys.
+#include <limits>
+#include <set>
+
 #include "Durnival/data/ChordTypes.h"
 #include "tests/durnival/engine/ArpeggioTest.h"
 
@@ -120,6 +123,7 @@ TEST_F(Arpeggio, TheArrangementsChordTonesPlayWhileAKeyIsHeld) {
     filter->State().Current() = Arrangement{{TBandStrg::ForArpeggio(100, 480, preset)}};
     ArrangeChord(0, {.root = 9, .type = NamedChordType{"m"}, .velocity = 77});  // before the preset takes effect
     ArrangeChord(300, {.root = 7});
+    ArrangeChord(300, {.root = 1});  // the first at a tick holds
     ArrangeChord(500, kNoChord);
     ArrangeChord(600, {.root = 0});
 
