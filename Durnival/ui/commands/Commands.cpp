@@ -1,3 +1,7 @@
 #include "Durnival/ui/commands/Commands.h"
 
-void RunCommand(const MenuCommand&, const CommandContext&) {}
+#include "Durnival/ui/dialogs/GlobalOptionsDialog.h"
+
+void RunCommand(const MenuCommand& command, const CommandContext& context) {
+    if (command.action == MenuAction::GlobalOptions) EditGlobalOptions(context.page.PageWindow());
+}

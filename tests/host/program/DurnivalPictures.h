@@ -17,3 +17,5 @@ struct PageScene {
     const host::PageFrame& frame;
     std::string folder;
 };
+
+void PictureGlobalOptions(const PageScene& scene);
