@@ -63,7 +63,8 @@ TEST(EventCleanUp, LeavesTheSurvivorInTheEarlierPlace) {
     EXPECT_EQ(After({Key(60, 100), Key(60, 50, 1), Key(61), Key(60, 200), Volume(1), Volume(1)}, MergeDoubledNotes),
               (Events{Key(60, 200), Key(60, 50, 1), Key(61), Volume(1), Volume(1)}));
 
-    const std::tuple<Survivor, int, int> cases[]{{Survivor::Larger, 90, 72}, {Survivor::Smaller, 20, 48}, {Survivor::Earlier, 50, 60}};
+    const std::tuple<Survivor, int, int> cases[]{
+        {Survivor::Larger, 90, 72}, {Survivor::Smaller, 20, 48}, {Survivor::Earlier, 50, 60}};
     for (const auto& [survivor, value, key] : cases) {
         const SimultaneousOptions options{.controls = {true, survivor}, .wheel = true};
         const MfxEvent bend = MakeWheelEvent(0, 0, 1), more = MakeWheelEvent(0, 0, 2);

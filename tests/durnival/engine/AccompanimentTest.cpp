@@ -31,7 +31,8 @@ TEST_F(Accompaniment, GoesThroughIntroVariationsFillAndEnding) {
     fill.events.push_back(Key(1440, 51, 10));
     UseStyle({Beat(40), Beat(41, 1), fill, Beat(60, kIntro), Beat(70, kEnding)});
     // The fill comes in half way through its bar, and its pattern counts from the bar line.
-    Arrange({Variation(0, kIntro), Variation(2 * kBar, 1), Variation(3 * kBar + 960, kFill), Variation(5 * kBar, kEnding)});
+    Arrange(
+        {Variation(0, kIntro), Variation(2 * kBar, 1), Variation(3 * kBar + 960, kFill), Variation(5 * kBar, kEnding)});
     EXPECT_EQ(KeysOf(track.Play({}, 8 * kBar, 500)), (Keys{60, 40, 41, 41, 51, 41, 70}));
 }
 
@@ -64,7 +65,8 @@ TEST_F(Accompaniment, PlaysOnlyTheTracksThatAreMeantForTheMoment) {
 
 TEST_F(Accompaniment, EndsAndRestrikesHeldNotesByTheNoteOffMode) {
     using enum NoteOffMode;
-    // At twice the host's resolution: a whole bar, and a quarter that comes 20 of the host's ticks before the third beat.
+    // At twice the host's resolution: a whole bar, and a quarter that comes 20 of the host's ticks before the third
+    // beat.
     const EventVector whole{Key(0, 60, 3840)};
     const EventVector early{Key(1880, 60, 960)};
     const struct {
@@ -160,10 +162,10 @@ TEST_F(Accompaniment, NoticesEveryChangeBetweenTwoBlocks) {
 
     track.Stop();
     context.ticksPerQuarter = 480;
-    EXPECT_EQ(keysAt(1440 + kBar), Keys{});
-    context.meters = {{1, 3, 2}};  // the fill's bar now begins at 1440
+    EXPECT_EQ(keysAt(2880 + kBar), Keys{});
+    context.meters = {{1, 3, 2}};  // the fill now ends in a bar that begins at 2880
     track.Start();
-    EXPECT_EQ(keysAt(1440 + kBar), Keys{44});
+    EXPECT_EQ(keysAt(2880 + kBar), Keys{44});
 
     Edit([](FilterState& state) { state.currentTrack = 3; });
     EXPECT_EQ(keysAt(0), Keys{43});
@@ -212,7 +214,8 @@ TEST_P(AnyBlockSize, GivesTheSameNotes) {
     }
     for (int bar = 1; bar < 8; bar += 2) {
         events.push_back(Variation(bar * kBar + Below(kBar), kVariations[(bar / 2 + 1) % 4]));
-        events.push_back(TBandStrg::ForPhrase(Below(kEnd), 480, phrase, 1, PhraseLengthType::Duration, Below(2 * kBar)));
+        events.push_back(
+            TBandStrg::ForPhrase(Below(kEnd), 480, phrase, 1, PhraseLengthType::Duration, Below(2 * kBar)));
     }
     Arrange(events);
 

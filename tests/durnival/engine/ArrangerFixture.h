@@ -48,11 +48,15 @@ class ArrangerFixture : public StoredFixture, protected Arranger {
 protected:
     static constexpr Tick kBar = 1920;
 
-    static TBandStrg Chord(Tick time, std::string_view name) { return TBandStrg::ForChord(time, 480, ChordNamed(name)); }
+    static TBandStrg Chord(Tick time, std::string_view name) {
+        return TBandStrg::ForChord(time, 480, ChordNamed(name));
+    }
     static TBandStrg Variation(Tick time, int id) { return TBandStrg::ForVariation(time, 480, id); }
     static TBandStrg Mute(Tick time, int mask) { return TBandStrg::ForMute(time, 480, mask); }
 
-    static MfxEvent Key(Tick time, int key, std::uint32_t duration) { return MakeNoteEvent(time, 0, key, 100, duration); }
+    static MfxEvent Key(Tick time, int key, std::uint32_t duration) {
+        return MakeNoteEvent(time, 0, key, 100, duration);
+    }
 
     static std::unique_ptr<StyleDat> StyleOf(const std::vector<StyleTrack>& tracks, int timebase = 480) {
         auto style = std::make_unique<StyleDat>(StyleDat{.timebase = timebase});

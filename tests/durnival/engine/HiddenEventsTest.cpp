@@ -56,7 +56,8 @@ TEST_F(HiddenEvents, KeepTheGuitaristsHandNearTheChordsBeforeAndAfter) {
         Arrange({Chord(0, first), Chord(480, second)});
         Rebuilt();
         Grips grips;
-        for (const TBandStrg& event : Events()) grips.emplace_back(event.chord.voicing.shape, event.chord.voicing.position);
+        for (const TBandStrg& event : Events())
+            grips.emplace_back(event.chord.voicing.shape, event.chord.voicing.position);
         return grips;
     };
     EXPECT_EQ(gripsOf("C", "F"), (Grips{{2, 0}, {0, 1}}));
@@ -93,7 +94,8 @@ TEST(Lengths, ConvertBetweenTicksAndAPhrasesOwnUnit) {
     phrase.AddTrack({.length = 3});
     EXPECT_EQ(TicksToLengthValue(480, &phrase, 100, 0, Repetitions, 5000), 1) << "a pattern of no ticks";
 
-    const EventVector dropped{MakeBufferEvent(MfxEventType::Text, 0, 0), MakeWheelEvent(5, 0, 0), MakePatchEvent(4000, 0, 1)};
+    const EventVector dropped{MakeBufferEvent(MfxEventType::Text, 0, 0), MakeWheelEvent(5, 0, 0),
+                              MakePatchEvent(4000, 0, 1)};
     EXPECT_EQ(FirstEventTimeOnBar(dropped, 1920), 3840);
 }
 

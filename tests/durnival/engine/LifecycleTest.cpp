@@ -17,7 +17,8 @@ TEST_F(Lifecycle, TellsThePageWhereTheSongIs) {
     standin::tickCount = 8000;
     track.Loop(960, 1920);
     const PlayTimeBlock looped = filter->PlayTime();
-    EXPECT_EQ(std::tuple(looped.playing, looped.firstStartTicks, looped.MsecsAt(8001), looped.loopStartMsecs, looped.loopEndMsecs),
+    EXPECT_EQ(std::tuple(looped.playing, looped.firstStartTicks, looped.MsecsAt(8001), looped.loopStartMsecs,
+                         looped.loopEndMsecs),
               std::tuple(true, 480, 1001, 1000, 2000));
     track.Stop();
     EXPECT_FALSE(filter->PlayTime().playing);
@@ -93,9 +94,10 @@ TEST_F(Lifecycle, LogsWhileTheRegistrySaysSo) {
     std::ifstream file{path};
     const std::string log{std::istreambuf_iterator<char>{file}, {}};
     std::filesystem::remove(path);
-    for (const char* line : {"CDurnival::OnEvents  0-1919 (time 1998 ms)  events=0", "Track 0: Range: 960-1920   Offset: 960",
-                             "EventTyp 0 (Key=C5) at Time 1:01:000  Event at Pos 0   Chord: 0/0/-1",
-                             "Time 1:03:000  (1920 < 960)", "stopping thread = 0"}) {
+    for (const char* line :
+         {"CDurnival::OnEvents  0-1919 (time 1998 ms)  events=0", "Track 0: Range: 960-1920   Offset: 960",
+          "EventTyp 0 (Key=C5) at Time 1:01:000  Event at Pos 0   Chord: 0/0/-1", "Time 1:03:000  (1920 < 960)",
+          "stopping thread = 0"}) {
         EXPECT_THAT(log, HasSubstr(line));
     }
     EXPECT_THAT(log, testing::Not(HasSubstr("5-6")));

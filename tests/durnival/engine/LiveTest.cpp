@@ -36,7 +36,8 @@ protected:
     static Texts ChordsOf(const Arranger& arranger) {
         Texts chords;
         for (const TBandStrg& event : arranger.Events()) {
-            chords.push_back(Format("%d %s%s", event.GetTime(), ChordName(event.chord).c_str(), event.IsLive() ? " live" : ""));
+            chords.push_back(
+                Format("%d %s%s", event.GetTime(), ChordName(event.chord).c_str(), event.IsLive() ? " live" : ""));
         }
         return chords;
     }

@@ -44,7 +44,8 @@ TEST_F(PlaybackModes, WriteTheArrangementAsControlEvents) {
     ASSERT_EQ(out.size(), 9u);
     const auto tone = [](int key, int velocity) { return MakeNoteEvent(480, 0, key, velocity, 100); };
     EXPECT_EQ(host::Events(out.begin(), out.begin() + 6),
-              (host::Events{MakeNrpnEvent(480, 0, 101, 2), tone(60, 80), tone(63, 80), tone(67, 80), tone(70, 80), tone(58, 100)}));
+              (host::Events{MakeNrpnEvent(480, 0, 101, 2), tone(60, 80), tone(63, 80), tone(67, 80), tone(70, 80),
+                            tone(58, 100)}));
     EXPECT_EQ(track.buffers.TextOf(out[6]), "DurnivalMute 1100000000000001");
     EXPECT_EQ(track.buffers.TextOf(out[7]), "DurnivalStyleChange Slow%20Rock");
     EXPECT_EQ(+out[7].time, 700);
@@ -54,10 +55,11 @@ TEST_F(PlaybackModes, WriteTheArrangementAsControlEvents) {
 TEST_F(PlaybackModes, ReadTextsAndParametersIntoTheArrangement) {
     AddStyleNamed("Slow Rock");
     SetMode(FilterMode::ReadControlEvents);
-    track.Block(0, 99,
-                {track.buffers.TextEvent(0, "durnivalstylechange Slow%20Rock"), track.buffers.TextEvent(1, "DURNIVALMUTE 011"),
-                 track.buffers.TextEvent(2, "DurnivalStyleChange Gone"), track.buffers.TextEvent(3, "Verse"),
-                 MakeNrpnEvent(4, 0, 103, 257), MakeNrpnEvent(5, 0, 104, 0), MakeNrpnEvent(6, 1, 100, 0)});
+    track.Block(
+        0, 99,
+        {track.buffers.TextEvent(0, "durnivalstylechange Slow%20Rock"), track.buffers.TextEvent(1, "DURNIVALMUTE 011"),
+         track.buffers.TextEvent(2, "DurnivalStyleChange Gone"), track.buffers.TextEvent(3, "Verse"),
+         MakeNrpnEvent(4, 0, 103, 257), MakeNrpnEvent(5, 0, 104, 0), MakeNrpnEvent(6, 1, 100, 0)});
     EXPECT_EQ(Events(), (TBandStrgList{TBandStrg::ForStyle(0, 480, style), Mute(1, 6), Variation(4, 769)}));
     EXPECT_EQ(Boxes(), Texts{"Error loading arrangement: No Style 'Gone' loaded\n\n"
                              "No 'Style Change' event  will be inserted into the Arrangement."});
@@ -81,7 +83,8 @@ TEST_F(PlaybackModes, ReadNotesAsChords) {
         for (const TBandStrg& event : Events()) names.push_back(ChordName(event.chord));
         EXPECT_EQ(names, expected);
     }
-    host::EventQueue queue{{MakeNoteEvent(0, 0, 40, 1, 9), MakeNoteEvent(0, 0, 60, 50, 9), MakeNoteEvent(0, 0, 64, 81, 9)}};
+    host::EventQueue queue{
+        {MakeNoteEvent(0, 0, 40, 1, 9), MakeNoteEvent(0, 0, 60, 50, 9), MakeNoteEvent(0, 0, 64, 81, 9)}};
     filter->ReadControlEvents(&queue, false);
     EXPECT_EQ(Events().at(0).chord.velocity, 65);
 }

@@ -1,0 +1,75 @@
+// The accompaniment alone: 8 tracks, 2 chords a bar, 1,000 bars, in blocks of a sixteenth.
+#include <benchmark/benchmark.h>
+
+#include "Durnival/engine/Durnival.h"
+#include "bench/Allocations.h"
+#include "tests/host/Track.h"
+
+namespace {
+
+constexpr int kResolution = 480;
+constexpr int kTimebase = 1920;
+constexpr Tick kBar = 4 * kResolution;
+constexpr Tick kBlock = kResolution / 4;
+constexpr int kBars = 1000;
+
+/// Four bars in each mode but one. Like a keyboard's, every track begins by setting up its channel.
+std::unique_ptr<StyleDat> Band() {
+    auto style = std::make_unique<StyleDat>(StyleDat{.timebase = kTimebase});
+    for (int channel = 0; channel < 8; ++channel) {
+        StyleTrack& track =
+            style->AddTrack({.channel = std::uint8_t(channel), .mode = TrackMode(channel), .length = 16 * kTimebase});
+        track.events.push_back(MakePatchEvent(0, 0, channel));
+        for (const int number : {7, 10, 11, 91, 93}) track.events.push_back(MakeControlEvent(0, 0, number, 64));
+        const Tick step = channel % 2 == 0 ? kTimebase / 4 : kTimebase / 2;
+        for (int index = 0; index * step < track.length; ++index) {
+            track.events.push_back(MakeNoteEvent(index * step, index % 6, 48 + index * 7 % 24, 100, step * 3 / 2));
+        }
+    }
+    return style;
+}
+
+std::int64_t PlaySong(IMfxEventFilter& filter, host::EventQueue& output) {
+    host::EventQueue input;
+    std::int64_t notes = 0;
+    for (Tick from = 0; from < kBars * kBar; from += kBlock) {
+        output.records.clear();
+        filter.OnEvents(from, from + kBlock - 1, &input, &output);
+        notes += std::ranges::count_if(output.records, &MfxEvent::IsNote);
+    }
+    return notes;
+}
+
+void Accompaniment(benchmark::State& state) {
+    host::Context context;
+    const auto filter = com::Make<CDurnival>();
+    host::Track track{com::Ptr<IUnknown>{filter->Unknown()}, context};
+    {
+        const ArrangerLock lock;
+        addStyle(Band());
+        for (int half = 0; half < 2 * kBars; ++half) {
+            const ChordRecord chord{.root = std::uint8_t(half * 5 % 12), .type = std::uint8_t(half % kChordTypeCount)};
+            filter->State().Current().Insert(TBandStrg::ForChord(half * kBar / 2, kResolution, chord));
+        }
+    }
+    track.Start();
+    host::EventQueue output;
+    PlaySong(track.Filter(), output);
+
+    std::int64_t notes = 0;
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCount();
+        notes += PlaySong(track.Filter(), output);
+        allocations += AllocationCount() - before;
+    }
+    state.counters["notes"] = {double(notes), benchmark::Counter::kIsRate};
+    state.counters["allocations"] = double(allocations);
+
+    const ArrangerLock lock;
+    Libraries().styles.Clear();
+}
+
+BENCHMARK(Accompaniment)->Unit(benchmark::kMillisecond);
+
+}  // namespace
