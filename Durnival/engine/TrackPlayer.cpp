@@ -15,6 +15,11 @@ bool NeedsChord(const StyleTrack& track) {
     return track.mode != TrackMode::Drum && track.mode != TrackMode::NoTranspose;
 }
 
+/// A drum is struck once and rings out, whatever its track says.
+NoteOffMode NoteOffModeOf(const StyleTrack& track) {
+    return track.mode == TrackMode::Drum ? NoteOffMode::Ignore : track.noteOffMode;
+}
+
 bool PlaysFor(const StyleTrack& track, const ChordRecord& chord) {
     if (NeedsChord(track) && !(chord.valid && (track.chordPlayMask & ChordTypeBit(chord.type)))) return false;
     const int velocity = chord.valid ? chord.velocity : kNoChord.velocity;
@@ -45,7 +50,7 @@ public:
         const auto isPast = [&](const MfxEvent& event) { return event.time < offset; };
         next_ = std::ranges::partition_point(events_, isPast) - events_.begin();
         const bool restrike = passage_.chordChanged && passage_.state.chordRestrikes;
-        const bool chased = restrike && track_.noteOffMode == NoteOffMode::Trigger && RestrikeHeldNotes(offset);
+        const bool chased = restrike && NoteOffModeOf(track_) == NoteOffMode::Trigger && RestrikeHeldNotes(offset);
         if (!WrapAtEnd()) return;
         if (!chased) ChaseControllers(true);
 
@@ -171,8 +176,9 @@ private:
 
     /// What the coming events leave of a note, by the track's note-off mode.
     Tick DurationUntilCut(Tick time, Tick duration, const ChordRecord& chord) const {
-        const bool cut = track_.noteOffMode == NoteOffMode::Cut;
-        if (track_.mode == TrackMode::Drum || (!cut && track_.noteOffMode != NoteOffMode::Trigger)) return duration;
+        const NoteOffMode mode = NoteOffModeOf(track_);
+        const bool cut = mode == NoteOffMode::Cut;
+        if (!cut && mode != NoteOffMode::Trigger) return duration;
         const std::int64_t end = std::int64_t{time} + duration;
         for (const TimedEvent& event : passage_.coming) {
             if (event.time >= end) break;

@@ -77,6 +77,7 @@ TEST_F(Accompaniment, EndsAndRestrikesHeldNotesByTheNoteOffMode) {
         {{.noteOffMode = Cut, .events = whole}, Mute(480, kAllChannels), {{0, 60, 480}}},
         {{.noteOffMode = Ignore, .events = whole}, Chord(960, "F"), {{0, 60, 1920}}},
         {{.noteOffMode = Cut, .mode = Drum, .events = whole}, Chord(960, "F"), {{0, 60, 1920}}},
+        {{.mode = Drum, .events = whole}, Chord(960, "F"), {{0, 60, 1920}}},
         {{.events = whole}, Mute(480, kAllChannels), {{0, 60, 1920}}},
         {{.events = whole}, Variation(960, 1), {{0, 60, 960}}},
         {{.events = whole}, Chord(960, "F"), {{0, 60, 959}, {960, 65, 960}}},

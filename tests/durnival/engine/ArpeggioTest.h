@@ -4,9 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <ostream>
-
 #include "Durnival/engine/Durnival.h"
+#include "tests/durnival/engine/Notes.h"
 #include "tests/durnival/equipment/FreshLibraries.h"
 #include "tests/host/Track.h"
 #include "tests/standins/StandIns.h"
@@ -26,36 +25,6 @@ inline constexpr Command kPlayNotes{0, 3};
 
 constexpr Command Nth(int number) {
     return {2, number - 1};
-}
-
-struct Note {
-    Tick time;
-    int key;
-    Tick duration;
-
-    auto operator<=>(const Note&) const = default;
-    friend void PrintTo(const Note& note, std::ostream* out) {
-        *out << note.key << " at " << note.time << " for " << note.duration;
-    }
-};
-
-using Notes = std::vector<Note>;
-using Keys = std::vector<int>;
-
-/// By time and key.
-inline Notes NotesOf(const host::Events& events) {
-    Notes notes;
-    for (const MfxEvent& event : events) {
-        if (event.IsNote()) notes.push_back({event.time, event.note.key, Tick(event.note.duration)});
-    }
-    std::ranges::sort(notes);
-    return notes;
-}
-
-inline Keys KeysOf(const host::Events& events) {
-    Keys keys;
-    for (const Note& note : NotesOf(events)) keys.push_back(note.key);
-    return keys;
 }
 
 inline host::Events Hold(const Keys& keys, Tick from, Tick until, int channel = 0) {
