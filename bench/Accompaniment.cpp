@@ -3,31 +3,15 @@
 
 #include "Durnival/engine/Durnival.h"
 #include "bench/Allocations.h"
+#include "bench/Band.h"
 #include "tests/host/Track.h"
 
 namespace {
 
 constexpr int kResolution = 480;
-constexpr int kTimebase = 1920;
 constexpr Tick kBar = 4 * kResolution;
 constexpr Tick kBlock = kResolution / 4;
 constexpr int kBars = 1000;
-
-/// Four bars in each mode but one. Like a keyboard's, every track begins by setting up its channel.
-std::unique_ptr<StyleDat> Band() {
-    auto style = std::make_unique<StyleDat>(StyleDat{.timebase = kTimebase});
-    for (int channel = 0; channel < 8; ++channel) {
-        StyleTrack& track =
-            style->AddTrack({.channel = std::uint8_t(channel), .mode = TrackMode(channel), .length = 16 * kTimebase});
-        track.events.push_back(MakePatchEvent(0, 0, channel));
-        for (const int number : {7, 10, 11, 91, 93}) track.events.push_back(MakeControlEvent(0, 0, number, 64));
-        const Tick step = channel % 2 == 0 ? kTimebase / 4 : kTimebase / 2;
-        for (int index = 0; index * step < track.length; ++index) {
-            track.events.push_back(MakeNoteEvent(index * step, index % 6, 48 + index * 7 % 24, 100, step * 3 / 2));
-        }
-    }
-    return style;
-}
 
 std::int64_t PlaySong(IMfxEventFilter& filter, host::EventQueue& output) {
     host::EventQueue input;

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "Durnival/engine/Durnival.h"
+#include "bench/Band.h"
 #include "tests/host/Track.h"
 
 namespace {
@@ -40,6 +41,16 @@ void Arrange(CDurnival& filter, ArpNotesSource source) {
     arrangement.Insert(TBandStrg::ForArpeggio(0, kResolution, preset));
     for (int half = 0; half < 2 * kBars; ++half) {
         arrangement.Insert(TBandStrg::ForChord(half * kBar / 2, kResolution, {.root = std::uint8_t(half * 5 % 12)}));
+    }
+}
+
+/// An accompaniment, a phrase that lasts the whole song, and a short one in every bar.
+void AddBand(CDurnival& filter) {
+    const ArrangerLock lock;
+    Libraries().styles.Replace(getStyle(0), Band());
+    for (int bar = 0; bar < kBars; ++bar) {
+        filter.State().Current().Insert(TBandStrg::ForPhrase(bar * kBar, kResolution, getPhraseStyle(0), 0,
+                                                             PhraseLengthType::Repetitions, bar == 0 ? kBars : 1));
     }
 }
 
@@ -82,7 +93,8 @@ void ArpeggioThroughASong(benchmark::State& state) {
     context.ticksPerQuarter = kResolution;
     const auto filter = com::Make<CDurnival>();
     host::Track track{com::Ptr<IUnknown>{filter->Unknown()}, context};
-    Arrange(*filter, ArpNotesSource(state.range()));
+    Arrange(*filter, ArpNotesSource(state.range(0)));
+    if (state.range(1)) AddBand(*filter);
 
     std::vector<double> times(kBars * kBar / kBlock);
     std::optional<double> afterFirstStop;
@@ -105,6 +117,11 @@ void ArpeggioThroughASong(benchmark::State& state) {
     for (const auto kind : {StyleKind::Style, StyleKind::Arpeggio, StyleKind::Phrase}) Libraries().Of(kind).Clear();
 }
 
-BENCHMARK(ArpeggioThroughASong)->ArgName("source")->DenseRange(0, 3)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ArpeggioThroughASong)
+    ->ArgNames({"source", "band"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0}})
+    ->Args({0, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
