@@ -63,6 +63,13 @@ public:
         for (const auto& text : texts) Add(text);
     }
 
+    /// The windows of its field and its list.
+    COMBOBOXINFO Parts() const {
+        COMBOBOXINFO parts{sizeof parts};
+        GetComboBoxInfo(window_, &parts);
+        return parts;
+    }
+
     /// -1 when nothing is selected.
     int Selection() const { return Send(CB_GETCURSEL); }
     /// An index outside the list leaves nothing selected.

@@ -58,7 +58,9 @@ void Window::Destroy() {
 Answer Window::Reflect(const Message& message) {
     HWND sender = nullptr;
     if (message.id == WM_COMMAND) sender = reinterpret_cast<HWND>(message.lParam);
-    if (message.id == WM_DRAWITEM && message.wParam != 0) sender = message.Record<DRAWITEMSTRUCT>().hwndItem;
+    if (message.id == WM_DRAWITEM && message.Record<DRAWITEMSTRUCT>().CtlType != ODT_MENU) {
+        sender = message.Record<DRAWITEMSTRUCT>().hwndItem;
+    }
     auto* control = sender ? static_cast<Window*>(GetPropA(sender, kObjectProperty)) : nullptr;
     return control ? control->OnReflected(message) : Answer{};
 }

@@ -1,6 +1,7 @@
 // A window whose messages reach an object. [user-interface thread]
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/ui/Controls.h"
@@ -78,6 +79,18 @@ private:
     void Detach();
 
     WNDPROC previous_ = nullptr;
+};
+
+/// Hands a function the messages of a window that is a part of some control.
+class Hook final : public Window {
+public:
+    explicit Hook(std::function<Answer(const Message&)> handler) : handler_(std::move(handler)) {}
+    using Window::Default;
+
+private:
+    Answer OnMessage(const Message& message) override { return handler_(message); }
+
+    std::function<Answer(const Message&)> handler_;
 };
 
 }  // namespace ui

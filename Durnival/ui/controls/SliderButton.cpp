@@ -41,7 +41,7 @@ bool wcSliderButton::Create(ButtonSide side, DWORD style, const std::string& tex
     const HWND edit = ui::CreateControl("EDIT", style, bounds, parent, id).Handle();
     if (!edit) return false;
     Attach(edit, side);
-    SetText(text);
+    if (!text.empty()) SetText(text);
     return true;
 }
 

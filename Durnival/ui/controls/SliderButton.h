@@ -17,6 +17,7 @@ public:
 
     /// Takes over an edit control of a dialog.
     void Attach(HWND edit, ButtonSide side = ButtonSide::kRight);
+    /// Makes one instead. An empty text leaves the value as it is.
     bool Create(ButtonSide side, DWORD style, const std::string& text, const RECT& bounds, HWND parent, int id);
 
     /// After a change to it, call `SetValue` or `RefreshText`.
