@@ -16,6 +16,7 @@ public:
     explicit MemoryStream(Bytes bytes = {}) : bytes_(std::move(bytes)) {}
 
     const Bytes& Contents() const { return bytes_; }
+    std::size_t Position() const { return position_; }
 
     HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG size, ULONG* read) noexcept override;
     HRESULT STDMETHODCALLTYPE Write(const void* buffer, ULONG size, ULONG* written) noexcept override;

@@ -5,13 +5,10 @@
 #include "shared/Text.h"
 
 namespace host {
-namespace {
 
 void Require(HRESULT result, const char* name) {
     if (result != S_OK) throw std::runtime_error{Format("%s answered %08X", name, unsigned(result))};
 }
-
-}  // namespace
 
 Track::Track(com::Ptr<IUnknown> filter, Context& context) : filter_(com::Query<IMfxEventFilter>(filter.Get())) {
     Require(filter_ ? filter_->Connect(context.Unknown()) : E_NOINTERFACE, "Connect");

@@ -6,6 +6,9 @@
 
 namespace host {
 
+/// Throws unless the call of that name has answered S_OK.
+void Require(HRESULT result, const char* name);
+
 /// A callback that does not answer S_OK throws, which fails the test.
 class Track {
 public:

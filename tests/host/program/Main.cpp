@@ -14,14 +14,16 @@
 namespace {
 
 constexpr char kUsage[] =
-    "host demo FOLDER             plays through the DLLs, and leaves MIDI files and pictures there\n"
-    "host show Kalvex|Durnival    leaves the filter's page open for mouse and keyboard\n";
+    "host demo FOLDER                    plays through the DLLs, and leaves MIDI files and pictures there\n"
+    "host show Kalvex|Durnival           leaves the filter's page open for mouse and keyboard\n"
+    "host show Pimbrel|Sorvat|Wendlow    likewise the module's view, with Kalvex as its filter\n";
 
 void Demonstrate(const std::string& folder) {
     host::StartScript();
     DemonstrateKalvex(folder);
     DemonstrateDurnivalMusic(folder);
     DemonstrateDurnivalPage(folder);
+    DemonstrateModule(folder);
     for (const std::string& problem : host::TakeScriptProblems()) throw std::runtime_error{problem};
 }
 
@@ -35,6 +37,9 @@ void Run(const std::string& command, const std::string& argument) {
     if (command == "demo") return Demonstrate(argument + '/');
     if (command == "show" && argument == "Kalvex") return Show(host::kKalvex);
     if (command == "show" && argument == "Durnival") return Show(host::kDurnival);
+    for (const host::ModuleProduct& product : host::kModules) {
+        if (command == "show" && argument == product.name) return ShowModule(product);
+    }
     throw std::runtime_error{kUsage};
 }
 

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDD_WIN_HOST 2000
