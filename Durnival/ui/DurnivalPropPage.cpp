@@ -59,7 +59,7 @@ ui::Answer CDurnivalPropPage::OnNotify(NMHDR& header) {
 
 ui::Answer CDurnivalPropPage::OnMessage(const ui::Message& message) {
     if (message.id == WM_CONTEXTMENU) {
-        OnContextMenu({short(LOWORD(message.lParam)), short(HIWORD(message.lParam))});
+        OnContextMenu(message.Point());
     } else if (message.id == WM_TIMER && message.wParam == PlaybackDisplay::PLAY_TIMER) {
         display_.OnTimer();
     } else if (!OnPageMessage(message)) {
@@ -74,7 +74,7 @@ void CDurnivalPropPage::OnContextMenu(POINT point) {
         GetWindowRect(Item(IDC_PAGE_TABS).Handle(), &tabs);
         point = {(tabs.left + tabs.right) / 2, tabs.top};
     }
-    const bool second = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) < 0;
+    const bool second = ui::IsHeld(VK_CONTROL) && ui::IsHeld(VK_SHIFT);
     const int id = second ? TrackSecondMenu(Handle(), point) : TrackContextMenu(Handle(), point, filter_.Get());
     if (id != 0 && Handle()) OnCommand(id, 0);
 }

@@ -68,7 +68,7 @@ bool CDurnivalPropPage::OnPageMessage(const ui::Message& message) {
         break;
     case UWM_STATE_LOADED:
         liveInput_.UpdateControls();
-        display_.ShowMode();
+        display_.Restart();
         break;
     default:
         return false;

@@ -18,6 +18,8 @@ public:
 
     /// Starts over, wherever the page's filter is in the song.
     void FollowFilter();
+    /// The mode and the arrangement may both be others.
+    void Restart();
     void ShowMode();
     /// The arrangement has changed, or a name in it. The list is built anew when it is next needed.
     void ForgetPositions() { positions_.reset(); }
@@ -30,7 +32,6 @@ public:
 private:
     FilterMode Mode() const;
     PlayTimeBlock FilterPlayTime() const;
-    void Restart();
     void BuildPositionList(const CDurnival& filter);
 
     const EditorPage& page_;

@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include "platform/Com.h"
 #include "platform/win32/Instance.h"
 
 namespace ui {
@@ -55,6 +54,16 @@ std::optional<SIZE> Dialog::MeasureTemplate() const {
     const RECT bounds = Control{probe}.Bounds();
     DestroyWindow(probe);
     return SIZE{bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
+com::Ptr<IUnknown> Dialog::LifetimeAround(HWND window) {
+    for (; window; window = GetParent(window)) {
+        const bool isDialog = GetClassLongPtrA(window, GCW_ATOM) == ULONG_PTR(WC_DIALOG);
+        if (!isDialog || GetWindowLongPtrA(window, DWLP_DLGPROC) != LONG_PTR(Procedure)) continue;
+        auto* dialog = reinterpret_cast<Dialog*>(GetWindowLongPtrA(window, DWLP_USER));
+        return com::Ptr<IUnknown>{dialog ? dialog->Lifetime() : nullptr};
+    }
+    return nullptr;
 }
 
 INT_PTR Dialog::Procedure(HWND window, UINT id, WPARAM wParam, LPARAM lParam) noexcept {

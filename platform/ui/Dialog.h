@@ -1,6 +1,7 @@
 // Dialogs from the module's templates, modal or as a child window. [user-interface thread]
 #pragma once
 
+#include "platform/Com.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
@@ -24,6 +25,9 @@ public:
 
     /// The size of a window made from the template; nothing when none can be made.
     std::optional<SIZE> MeasureTemplate() const;
+
+    /// Keeps the dialog that `window` lies in, and so its controls, for as long as one of them handles a message.
+    static com::Ptr<IUnknown> LifetimeAround(HWND window);
 
 protected:
     // An exception ends the handling of one message, and goes no further.

@@ -1,6 +1,7 @@
 #include "platform/ui/Window.h"
 
 #include "platform/Com.h"
+#include "platform/ui/Dialog.h"
 #include "platform/win32/Instance.h"
 
 namespace ui {
@@ -73,6 +74,7 @@ LRESULT Window::Procedure(HWND window, UINT id, WPARAM wParam, LPARAM lParam) no
     auto* self = static_cast<Window*>(GetPropA(window, kObjectProperty));
     if (!self) return DefWindowProcA(window, id, wParam, lParam);
 
+    const com::Ptr<IUnknown> alive = Dialog::LifetimeAround(window);
     const WNDPROC previous = self->previous_;  // the handler may end the object's life
     Answer answer;
     if (id == WM_NCDESTROY) {
