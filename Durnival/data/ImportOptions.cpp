@@ -60,6 +60,11 @@ std::optional<ImportOptions> LoadImportOptions() {
     return options;
 }
 
+std::optional<bool> LoadFreeVariationsSwitch() {
+    if (!registry::CreateKey(ArrangerKey())) return std::nullopt;
+    return ReadSwitch(kUseFreeVariations) == 1;
+}
+
 bool SaveImportOptions(const ImportOptions& options) {
     for (int part = 0; const int channel : options.yamahaChannelMap) {
         if (!WriteChannel(PartChannelName(part++), channel)) return false;

@@ -32,5 +32,8 @@ struct ImportOptions {
 /// Nothing when the key can be neither opened nor created.
 std::optional<ImportOptions> LoadImportOptions();
 
+/// That switch as an append takes it: only a stored 1 turns it on. Nothing likewise.
+std::optional<bool> LoadFreeVariationsSwitch();
+
 /// A channel that is `kNoChannel` keeps its stored value. False when a value cannot be written.
 bool SaveImportOptions(const ImportOptions& options);

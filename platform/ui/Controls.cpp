@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Gdi.h"
 #include "platform/win32/Instance.h"
 
 namespace ui {
@@ -41,6 +42,13 @@ Control CreateControl(const char* className, DWORD style, const RECT& bounds, HW
                                           reinterpret_cast<HMENU>(INT_PTR(id)), platform::Instance(), nullptr)};
     control.Send(WM_SETFONT, WPARAM(Control{parent}.TextFont()));
     return control;
+}
+
+void ComboBox::WidenList(int indent) const {
+    constexpr int kMargins = 10;
+    LONG widest = 0;
+    for (int index = 0; index < Count(); ++index) widest = std::max(widest, MeasureText(TextFont(), Entry(index)).cx);
+    Send(CB_SETDROPPEDWIDTH, widest + indent + kMargins + GetSystemMetrics(SM_CXVSCROLL));
 }
 
 std::string ComboBox::Entry(int index) const {

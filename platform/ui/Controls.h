@@ -70,6 +70,9 @@ public:
         return parts;
     }
 
+    /// Makes the open list wide enough for every entry, with `indent` pixels before it.
+    void WidenList(int indent = 0) const;
+
     /// -1 when nothing is selected.
     int Selection() const { return Send(CB_GETCURSEL); }
     /// An index outside the list leaves nothing selected.

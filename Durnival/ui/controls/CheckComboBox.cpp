@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ui/CheckListBox.h"
 #include "platform/ui/Gdi.h"
 
 namespace {
@@ -111,27 +112,7 @@ void CCheckComboBox::AnnounceChange() const {
 }
 
 void CCheckComboBox::DrawItem(const DRAWITEMSTRUCT& item) const {
-    const HDC dc = item.hDC;
     const int index = int(item.itemID);
-    const bool closedBox = index < 0 || item.itemState & ODS_COMBOBOXEDIT;
-    const bool selected = item.itemState & ODS_SELECTED;
-
-    RECT area = item.rcItem;
-    if (!closedBox) {
-        RECT box{area.left, area.top, area.left + CheckBoxWidth(), area.bottom};
-        area.left = box.right;
-        FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
-        InflateRect(&box, -1, -1);
-        DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | (IsCheckedAt(index) ? DFCS_CHECKED : 0));
-    }
-    FillRect(dc, &area, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-
-    const int saved = SaveDC(dc);
-    RECT textArea{area.left + kEntryPadding, area.top, area.right, area.bottom};
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    DrawTextA(dc, (closedBox ? DisplayText() : Combo().Entry(index)).c_str(), -1, &textArea,
-              DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-    RestoreDC(dc, saved);
-    if (selected && item.itemState & ODS_FOCUS) DrawFocusRect(dc, &area);
+    if (index < 0 || item.itemState & ODS_COMBOBOXEDIT) return ui::DrawCheckEntry(item, DisplayText(), 0, false);
+    ui::DrawCheckEntry(item, Combo().Entry(index), CheckBoxWidth(), IsCheckedAt(index));
 }

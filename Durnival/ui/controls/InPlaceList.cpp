@@ -5,21 +5,17 @@
 #include <algorithm>
 
 #include "Durnival/ui/controls/InPlaceEdit.h"
-#include "platform/ui/Gdi.h"
 
 namespace {
 
 /// Posted, so that the combo box has settled its text and let go of the mouse before the grid's owner takes over.
 constexpr UINT kListClosed = WM_APP;
 constexpr DWORD kComboStyle = WS_VSCROLL | CBS_AUTOHSCROLL;
-constexpr int kListMargins = 10;
 
 /// Fills the box, lays it exactly over the cell, and makes its list wide enough for every entry.
 void FitToCell(ui::ComboBox combo, const std::vector<std::string>& entries, RECT cell, int visibleRows, int indent) {
     combo.Fill(entries);
-    LONG widest = 0;
-    for (const std::string& entry : entries) widest = std::max(widest, ui::MeasureText(combo.TextFont(), entry).cx);
-    combo.Send(CB_SETDROPPEDWIDTH, widest + indent + kListMargins + GetSystemMetrics(SM_CXVSCROLL));
+    combo.WidenList(indent);
 
     const RECT closed = combo.Bounds();
     const int surplus = (closed.bottom - closed.top) - (cell.bottom - cell.top);

@@ -35,6 +35,7 @@ void StyleChooser::Refill(ui::ComboBox list) {
         }
     }
     list.Fill(entries);
+    list.WidenList();
     list.Select(selection);
 }
 

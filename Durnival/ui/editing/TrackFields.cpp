@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Durnival/data/StyleLibrary.h"
 #include "Durnival/ui/editing/GmPatchNames.h"
 #include "Durnival/ui/editing/NamePattern.h"
 #include "Durnival/ui/editing/TrackRows.h"
@@ -94,15 +93,23 @@ void Write(StyleTrack& track, TrackField field, const TrackInputs& inputs, const
 
 }  // namespace
 
-bool SetTrackField(StyleDat& style, std::span<const TrackId> marked, TrackField field, const TrackInputs& inputs,
+bool SetTrackField(const TrackSelection& selection, TrackField field, const TrackInputs& inputs,
                    const std::vector<DrumGroupEntry>& drumGroups) {
-    if (!HasChoices(field, inputs, style.kind)) return false;
-    const MemberEdit edit{style};
-    for (const TrackId id : marked) {
-        if (StyleTrack* track = style.FindTrack(id)) Write(*track, field, inputs, style, drumGroups);
-    }
-    if (field == TrackField::Variation) style.UpdateTrackLengths(TrackLengths::Recompute);
-    return true;
+    const ArrangerLock lock;
+    if (!selection.style.Get() || !HasChoices(field, inputs, selection.style.Get()->kind)) return false;
+    return selection.Edit([&](StyleDat& style) {
+        for (const TrackId id : selection.marked) {
+            if (StyleTrack* track = style.FindTrack(id)) Write(*track, field, inputs, style, drumGroups);
+        }
+        if (field == TrackField::Variation) style.UpdateTrackLengths(TrackLengths::Recompute);
+    });
+}
+
+std::optional<ChordTypeMask> FirstMarkedChordPlay(const TrackSelection& selection) {
+    const ArrangerLock lock;
+    const StyleDat* style = selection.style.Get();
+    const StyleTrack* track = style && !selection.marked.empty() ? style->FindTrack(selection.marked.front()) : nullptr;
+    return track ? std::optional{track->chordPlayMask} : std::nullopt;
 }
 
 std::string ExpandTrackName(const std::string& pattern, const StyleDat& style, const StyleTrack& track,

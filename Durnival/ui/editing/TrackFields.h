@@ -1,10 +1,10 @@
 // The "Set" buttons of the tab "Edit - Track Data": each writes one field into the marked tracks.
 #pragma once
 
-#include <span>
+#include <optional>
 
 #include "Durnival/data/ConversionTables.h"
-#include "Durnival/data/StyleDat.h"
+#include "Durnival/ui/editing/TrackCommands.h"
 
 enum class TrackField {
     Name,
@@ -44,10 +44,13 @@ struct TrackInputs {
     ChordTypeMask chordPlay = 0;
 };
 
-/// False, with the style untouched, when a list that the field needs has no selection. Marked tracks that have gone are
-/// passed over. [lock held]
-bool SetTrackField(StyleDat& style, std::span<const TrackId> marked, TrackField field, const TrackInputs& inputs,
+/// False, with the style untouched, when a list that the field needs has no selection. [this and the next take
+/// the lock]
+bool SetTrackField(const TrackSelection& selection, TrackField field, const TrackInputs& inputs,
                    const std::vector<DrumGroupEntry>& drumGroups);
+
+/// Nothing without a marked track.
+std::optional<ChordTypeMask> FirstMarkedChordPlay(const TrackSelection& selection);
 
 /// The name that a pattern such as "%v %n - %P" gives the track.
 std::string ExpandTrackName(const std::string& pattern, const StyleDat& style, const StyleTrack& track,

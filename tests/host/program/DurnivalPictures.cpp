@@ -57,6 +57,7 @@ void DemonstrateDurnivalPage(const std::string& folder) {
 
     scene.Picture("live-input");
     PictureMenus(scene);
+    PictureTrackData(scene);
     PictureGlobalOptions(scene);
 
     track.Start();

@@ -19,3 +19,5 @@ struct PageScene {
 };
 
 void PictureGlobalOptions(const PageScene& scene);
+
+void PictureTrackData(const PageScene& scene);
