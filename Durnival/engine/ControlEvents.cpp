@@ -129,10 +129,7 @@ ParsedControlEvents ParseControlEvents(const EventList& input, const BufferAcces
     return parsed;
 }
 
-void WriteControlEvents(EventList& output, const BufferAccess& buffers, const Arrangement& arrangement, Tick from,
-                        Tick thru, int ticksPerQuarter) {
-    for (const TBandStrg& event : arrangement.Events()) {
-        const Tick time = event.GetTimeAt(ticksPerQuarter);
-        if (time >= from && time <= thru) WriteEvent(output, buffers, event, time);
-    }
+void WriteControlEvents(EventList& output, const BufferAccess& buffers, const Arrangement& arrangement,
+                        std::span<const TimedEvent> events) {
+    for (const TimedEvent& timed : events) WriteEvent(output, buffers, arrangement.Events()[timed.index], timed.time);
 }

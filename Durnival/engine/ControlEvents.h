@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "Durnival/data/Arrangement.h"
+#include "Durnival/engine/Timeline.h"
 #include "shared/BufferAccess.h"
 #include "shared/EventList.h"
 
@@ -17,6 +17,6 @@ struct ParsedControlEvents {
 
 ParsedControlEvents ParseControlEvents(const EventList& input, const BufferAccess& buffers, int ticksPerQuarter);
 
-/// Appends the events of the ticks [from, thru], hidden ones included. Arpeggios and phrases have no such form.
-void WriteControlEvents(EventList& output, const BufferAccess& buffers, const Arrangement& arrangement, Tick from,
-                        Tick thru, int ticksPerQuarter);
+/// Appends these events of the arrangement, hidden ones included. Arpeggios and phrases have no such form.
+void WriteControlEvents(EventList& output, const BufferAccess& buffers, const Arrangement& arrangement,
+                        std::span<const TimedEvent> events);

@@ -74,7 +74,8 @@ void CDurnival::WriteArrangementOut(Tick from, Tick thru, IMfxEventQueue* output
     {
         const BufferAccess buffers = BufferAccess::Open(output, true);
         const ArrangerLock lock;
-        WriteControlEvents(blockInput_, buffers, state_.Current(), from, thru, host_.TicksPerQuarter());
+        RefreshTimeline();
+        WriteControlEvents(blockInput_, buffers, state_.Current(), timeline_.EventsIn(from, thru));
     }
     WriteEventQueue(output, blockInput_);
 }

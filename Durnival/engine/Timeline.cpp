@@ -25,7 +25,7 @@ struct Latest {
 class StateWalk {
 public:
     /// True when it has changed the chord.
-    bool Apply(const TBandStrg& event, Tick time, const HostContext& host) {
+    bool AdvanceState(const TBandStrg& event, Tick time, const HostContext& host) {
         switch (event.type) {
         case ArrangementEventType::Chord:
             if (!chord_.Set(event.chord, time)) return false;
@@ -97,6 +97,11 @@ bool Timeline::Refresh(FilterState& state, const HostContext& host) {
     return hiddenChanged;
 }
 
+std::span<const TimedEvent> Timeline::EventsIn(Tick from, Tick thru) const {
+    const auto first = std::ranges::lower_bound(events_, from, {}, &TimedEvent::time);
+    return {first, std::ranges::upper_bound(first, events_.end(), thru, {}, &TimedEvent::time)};
+}
+
 std::vector<ArrangementState>::const_iterator Timeline::StateAtTime(Tick time) const {
     return std::ranges::upper_bound(states_, time, {}, &ArrangementState::from) - 1;
 }
@@ -111,13 +116,13 @@ void Timeline::Rebuild(const Arrangement& arrangement, const HostContext& host) 
     walk.CopyTo(states_.back(), patterns_);
     for (const TBandStrg* event : InHostOrder(arrangement, ticksPerQuarter)) {
         const Tick time = event->GetTimeAt(ticksPerQuarter);
-        events_.push_back({time, event->type, event->chord});
+        events_.push_back({time, event->type, event->chord, std::size_t(event - arrangement.Events().data())});
         if (event->type == ArrangementEventType::Phrase) phrases_.Add(*event, ticksPerQuarter, patterns_);
 
         ArrangementState& state = time > states_.back().from ? states_.emplace_back() : states_.back();
         state.from = time;
         state.nextEvent = events_.size();
-        state.chordChanged |= walk.Apply(*event, time, host);
+        state.chordChanged |= walk.AdvanceState(*event, time, host);
         walk.CopyTo(state, patterns_);
     }
 }

@@ -22,11 +22,12 @@ struct ArrangementState {
     std::size_t nextEvent = 0;          ///< the first after `from`
 };
 
-/// What a sounding note has to know about an event that is coming.
+/// An event in its place in the song, with what a sounding note has to know about it.
 struct TimedEvent {
     Tick time;
     ArrangementEventType type;
     ChordRecord chord;
+    std::size_t index;  ///< in the arrangement
 };
 
 /// The ticks [from, end) of one state.
@@ -50,6 +51,8 @@ public:
 
     int TicksPerQuarter() const { return source_ ? source_->ticksPerQuarter : kNoResolution; }
     PhraseList& Phrases() { return phrases_; }
+    /// The events of the ticks [from, thru].
+    std::span<const TimedEvent> EventsIn(Tick from, Tick thru) const;
 
     /// Cuts the ticks [from, end) at the events. `chordChanged` counts the first chord as new in any case.
     template <class Play>
