@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Durnival/data/ChordMapping.h"
 #include "shared/NoteNames.h"
 
 namespace {
@@ -97,6 +98,12 @@ constexpr GuitarGrip kCShape[]{
 constexpr std::array kSearchOrder{0, -1, 1, -2, -3,  2, -4, -5,  3,   4,  -6, -7, -8,
                                   5, 6,  7, -9, -10, 8, 9,  -11, -12, 10, 11, 12};
 
+int NearestTypeWithGrip(int type) {
+    if (type == NamedChordType{"j7/b5"}) return NamedChordType{"j7"};
+    if (type == NamedChordType{"j7/b9"}) return NamedChordType{"j7/9"};
+    return type;
+}
+
 }  // namespace
 
 constexpr std::array<GuitarShape, 3> GuitarVoicingTable{{{4, kEShape}, {9, kAShape}, {0, kCShape}}};
@@ -121,4 +128,10 @@ std::optional<int> GuitarStringKey(const GuitarVoicing& voicing, int string) {
     const auto entries = GuitarVoicingTable[voicing.shape].entries;
     if (voicing.entry >= entries.size() || string < 0 || string >= kGuitarStringCount) return std::nullopt;
     return kOpenStringKeys[string] + entries[voicing.entry].frets[string] + voicing.position;
+}
+
+int ImprovisedStringKey(const ChordRecord& chord, int string) {
+    const int related = NearestTypeWithGrip(chord.type);
+    const int key = GuitarStringKey(FindGuitarVoicing(chord.root, related, 0), string).value();
+    return key + HarmonicMapTable[related][chord.type][PitchClass(key - chord.root)];
 }

@@ -29,3 +29,6 @@ GuitarVoicing FindGuitarVoicing(int root, int type, int startPosition);
 
 /// The key that a string sounds; nothing for a voicing that is not in the table.
 std::optional<int> GuitarStringKey(const GuitarVoicing& voicing, int string);
+
+/// The same for a chord that has no voicing. The two types that no shape can finger bend a related type's grip.
+int ImprovisedStringKey(const ChordRecord& chord, int string);

@@ -70,13 +70,14 @@ int GuitarKey(const MfxEvent& note, const ChordRecord& chord, const StyleTrack& 
     enum { kWholeNeck = kGuitarStringCount, kLowStrings, kHighStrings };
     if (note.channel > kHighStrings) return note.note.key;
     if (note.channel < kGuitarStringCount) {
-        if (const auto key = GuitarStringKey(chord.voicing, note.channel)) return *key;
+        const std::optional<int> key = GuitarStringKey(chord.voicing, note.channel);
+        return key ? *key : ImprovisedStringKey(chord, note.channel);
     }
     const int key = MappedKey(note.note.key, chord, track, MelodicMapTable);
     const int position = chord.voicing.position;
     if (note.channel == kLowStrings) return FoldInto(key, position + 40, position + 55);
     if (note.channel == kHighStrings) return FoldInto(key, position + 55, position + 69);
-    return FoldInto(key, 40, 88);  // also a string of a chord that has no grip
+    return FoldInto(key, 40, 88);
 }
 
 }  // namespace

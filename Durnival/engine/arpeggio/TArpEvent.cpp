@@ -44,7 +44,7 @@ std::optional<int> GuitarKey(const ChordRecord& chord, ArpCommand command) {
         voicing = VoicingInShape(chord, int(command.type) - int(ArpCommandType::GuitarShapeE));
     }
     if (!voicing) voicing = LowestVoicing(chord);
-    return voicing ? GuitarStringKey(*voicing, command.parameter) : std::nullopt;
+    return voicing ? GuitarStringKey(*voicing, command.parameter) : ImprovisedStringKey(chord, command.parameter);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(Arpeggio, GuitarCommandsFingerTheChordInEachShapesOwnGrip) {
         {{57, 62, 64}, kShapeE, {45, 52, 57, 62, 64, 69, 45}},
         {{57, 62, 64}, kShapeC, {50, 57, 62, 64, 69, 74, 45}},
         {{60, 64, 67, 70, 74}, kShapeE, {40, 48, 52, 58, 62, 67, 48}},  // only the C shape knows C7/9
-        {{60, 64, 66, 71}, kLowest, {48}},                              // and none Cj7/b5
+        {{60, 64, 66, 71}, kLowest, {40, 48, 52, 54, 59, 64, 48}},      // and none Cj7/b5, which bends Cj7
     };
     for (const auto& [held, firstKey, heard] : cases) {
         std::vector<Command> pattern;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Durnival/data/GuitarVoicings.h"
 #include "tests/durnival/equipment/Project.h"
 
@@ -44,7 +46,8 @@ TEST(Transposition, MovesAKeyToTheChordByTheTracksMode) {
         {{.mode = Guitar}, "F", 72, 53, 7},
         {{.mode = Guitar}, "F", 36, 65, 8},
         {{.mode = Guitar}, "F", 20, 20, 9},
-        {{.mode = Guitar}, "Cj7/b5", 31, 42, 0},  // has no grip
+        {{.mode = Guitar}, "Cj7/b5", 0, 54, 3},  // has no grip: that of Cj7, with the fifth lowered
+        {{.mode = Guitar}, "Cj7/b9", 0, 49, 2},  // likewise from Cj7/9
     };
     for (const auto& row : cases) {
         ChordRecord chord = ChordNamed(row.chord);
@@ -52,6 +55,20 @@ TEST(Transposition, MovesAKeyToTheChordByTheTracksMode) {
         MfxEvent note = MakeNoteEvent(0, row.channel, row.key, 100, 1);
         TransposeNote(note, chord, row.track);
         EXPECT_EQ(note.note.key, row.expected) << "row " << &row - cases;
+    }
+}
+
+TEST(Transposition, TheStringsOfAGuitarSoundEveryChordEvenBeforeItHasAVoicing) {
+    for (std::uint8_t type = 0; type < kChordTypeCount; ++type) {
+        for (std::uint8_t root = 0; root < 12; ++root) {
+            std::set<int> keys;
+            for (int string = 0; string < kGuitarStringCount; ++string) {
+                MfxEvent note = MakeNoteEvent(0, string, 60, 100, 1);
+                TransposeNote(note, {.root = root, .type = type}, {.mode = Guitar});
+                keys.insert(+note.note.key);
+            }
+            EXPECT_GE(keys.size(), 5u) << kChordTypeWords[type] << " on " << int(root);
+        }
     }
 }
 
