@@ -8,8 +8,10 @@ std::span<const MfxEvent> EventsWithinLength(const StyleTrack& track) {
     const auto firstFrom = [&](Tick time) {
         return std::ranges::partition_point(track.events, [&](const MfxEvent& event) { return event.time < time; });
     };
-    const auto first = firstFrom(0);
-    return {first, std::max(first, firstFrom(track.length))};
+    if (track.length < 1) return {};
+    // The wheel's return or the pedal's release often lies on the closing bar line.
+    const auto closes = [&](const MfxEvent& event) { return event.time == track.length; };
+    return {firstFrom(0), std::find_if_not(firstFrom(track.length), track.events.end(), closes)};
 }
 
 std::vector<Pattern::Setting> IndexSettings(std::span<const MfxEvent> events) {

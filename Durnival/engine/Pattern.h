@@ -18,7 +18,7 @@ struct Pattern {
     const StyleTrack* track;
     int trackIndex;
     int timebase;
-    std::span<const MfxEvent> events;  ///< those that lie within the track's length; never empty
+    std::span<const MfxEvent> events;  ///< those from tick 0 through the track's length; never empty
     std::vector<Setting> settings;     ///< from the last to the first
 };
 

@@ -41,23 +41,26 @@ public:
 
     void Play() {
         const Position first = PositionAt(passage_.from);
-        if (placement_.once && first >= track_.length) return;
+        if (placement_.once && first > track_.length) return;
         const Tick offset = Tick(first % track_.length);
         DEBUG_LOG("%s-Call. Track %d: Range: %d-%d   Offset: %d", placement_.caller, pattern_.trackIndex, passage_.from,
                   passage_.end, offset);
 
         loopStart_ = first - offset;
-        const auto isPast = [&](const MfxEvent& event) { return event.time < offset; };
-        next_ = std::ranges::partition_point(events_, isPast) - events_.begin();
+        SeekTo(offset);
         const bool restrike = passage_.chordChanged && passage_.state.chordRestrikes;
         const bool chased = restrike && NoteOffModeOf(track_) == NoteOffMode::Trigger && RestrikeHeldNotes(offset);
+        if (offset == 0 && first > 0) {  // the last tick of the pass before is the same as the first of this one
+            loopStart_ -= track_.length;
+            SeekTo(track_.length);
+        }
         if (!WrapAtEnd()) return;
         if (!chased) ChaseControllers(true);
 
         for (const Position end = PositionAt(passage_.end); WrapAtEnd(); ++next_) {
             const MfxEvent& event = events_[next_];
             if (loopStart_ + event.time >= end) return;
-            PlayEvent(event);
+            if (!event.IsNote() || event.time < track_.length) EmitPatternEvent(event);
         }
     }
 
@@ -85,6 +88,11 @@ private:
     /// A chord that comes before this time is already the chord of a note at `time`.
     std::int64_t AnticipationEnd(Tick time) const {
         return std::int64_t{time} + (track_.startTolerance > 0 ? InHostTicks(track_.startTolerance) : 0);
+    }
+
+    void SeekTo(Tick offset) {
+        const auto isPast = [&](const MfxEvent& event) { return event.time < offset; };
+        next_ = std::ranges::partition_point(events_, isPast) - events_.begin();
     }
 
     /// False when a pattern that does not loop is over.
@@ -139,7 +147,7 @@ private:
         }
     }
 
-    void PlayEvent(const MfxEvent& event) {
+    void EmitPatternEvent(const MfxEvent& event) {
         const Tick time = TimeOf(event);
         const ChordRecord& chord = passage_.state.chord;
         DEBUG_LOG("GenAccTrack. EventTyp %d (Key=%s%d) at Time %s  Event at Pos %d   Chord: %d/%d/%d", int(event.type),
@@ -152,7 +160,7 @@ private:
     void EmitNote(MfxEvent note, Tick time, Tick duration) {
         const ChordRecord& chord = ChordForNote(time);
         if (NeedsChord(track_) && !chord.valid) return;
-        duration = DurationUntilCut(time, duration, chord);
+        duration = Retrigger(time, duration, chord);
         note.note.duration = std::min(duration, ClampTicks(std::int64_t{placement_.endLimit} - time));
         TransposeNote(note, chord, track_);
         Emit(note, time);
@@ -175,7 +183,7 @@ private:
     }
 
     /// What the coming events leave of a note, by the track's note-off mode.
-    Tick DurationUntilCut(Tick time, Tick duration, const ChordRecord& chord) const {
+    Tick Retrigger(Tick time, Tick duration, const ChordRecord& chord) const {
         const NoteOffMode mode = NoteOffModeOf(track_);
         const bool cut = mode == NoteOffMode::Cut;
         if (!cut && mode != NoteOffMode::Trigger) return duration;

@@ -117,6 +117,24 @@ TEST_F(Accompaniment, ChasesSettingsAndSendsEachValueOnce) {
     EXPECT_EQ(offline.track.Block(960, 1079).size() + offline.track.Block(1080, 1199).size(), 6u);
 }
 
+TEST_F(Accompaniment, ASettingOnTheClosingBarLineIsSentButANoteThereIsNot) {
+    const auto wheel = [](Tick time, int value) { return MakeWheelEvent(time, 0, value); };
+    const EventVector bend{wheel(960, 500), Key(kBar, 60, 10), wheel(kBar, 0)};
+    UseStyle({{.mode = Drum, .variation = kEnding, .events = bend, .length = kBar}});
+    Arrange({Variation(0, kEnding)});
+    for (const Tick block : {1, 480, 700}) {
+        EXPECT_EQ(track.Play({}, 3 * kBar, block), (host::Events{wheel(960, 500), wheel(kBar, 0)})) << block;
+    }
+
+    UseStyle({{.mode = Drum, .events = bend, .length = kBar}});
+    Arrange({});
+    for (const Tick block : {1, 480, 700}) {
+        EXPECT_EQ(track.Play({}, 2 * kBar, block),
+                  (host::Events{wheel(0, 0), wheel(960, 500), wheel(kBar, 0), wheel(kBar + 960, 500)}))
+            << block;
+    }
+}
+
 TEST_F(Accompaniment, PlaysPhrasesOnTopForTheirLength) {
     using enum PhraseLengthType;
     UseStyle({});
