@@ -97,13 +97,34 @@ private:
             const std::string_view text = file_.ReadText(length);
             return listener_.Text(time_, type, text.substr(0, text.find('\0')));
         }
-        const ByteSpan data = file_.ReadBytes(length);
-        if (type == MetaType::Tempo && BigEndian(data) > 0) listener_.Tempo(time_, 60e6 / BigEndian(data));
-        if (type == MetaType::TimeSignature) {
-            if (data[1] >= std::numeric_limits<int>::digits) throw Failure{"Meter"};
-            listener_.TimeSignature(time_, data[0], 1 << data[1]);
-        }
+        ReportMeta(type, file_.ReadBytes(length));
         if (type == MetaType::EndOfTrack) SkipPadding();
+    }
+
+    void ReportMeta(MetaType type, ByteSpan data) {
+        switch (type) {
+        case MetaType::SequenceNumber:
+            return listener_.SequenceNumber(time_, int(BigEndian(data)));
+        case MetaType::ChannelPrefix:
+            if (!data.empty()) listener_.ChannelPrefix(time_, data[0]);
+            return;
+        case MetaType::EndOfTrack:
+            return listener_.EndOfTrack(time_);
+        case MetaType::Tempo:
+            if (BigEndian(data) > 0) listener_.Tempo(time_, 60e6 / BigEndian(data));
+            return;
+        case MetaType::SmpteOffset:
+            return listener_.SmpteOffset(time_, data.first<5>());
+        case MetaType::TimeSignature:
+            if (data[1] >= std::numeric_limits<int>::digits) throw Failure{"Meter"};
+            return listener_.TimeSignature(time_, data[0], 1 << data[1]);
+        case MetaType::KeySignature:
+            return listener_.KeySignature(time_, std::int8_t(data[0]), data[1]);
+        case MetaType::SequencerSpecific:
+            return;
+        default:
+            return listener_.OtherMeta(time_, type, data);
+        }
     }
 
     /// Zeros behind the end of a track would pass for messages under the running status.

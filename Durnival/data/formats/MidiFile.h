@@ -17,11 +17,13 @@ enum class MetaType : std::uint8_t {
     Lyric,
     Marker,
     CuePoint,
+    ChannelPrefix = 0x20,
     EndOfTrack = 0x2F,
     Tempo = 0x51,
     SmpteOffset = 0x54,
     TimeSignature = 0x58,
     KeySignature = 0x59,
+    SequencerSpecific = 0x7F,
 };
 
 /// Of a channel message.
@@ -48,6 +50,15 @@ public:
     virtual void Tempo(Tick, double /*beatsPerMinute*/) {}
     /// From the 0xF0 through the 0xF7.
     virtual void SystemExclusive(Tick, std::span<const std::uint8_t>) {}
+    virtual void SequenceNumber(Tick, int) {}
+    virtual void ChannelPrefix(Tick, int /*channel*/) {}
+    virtual void EndOfTrack(Tick) {}
+    /// Hours, minutes, seconds, frames and fractional frames.
+    virtual void SmpteOffset(Tick, std::span<const std::uint8_t, 5>) {}
+    /// `sharps` is negative for flats.
+    virtual void KeySignature(Tick, int /*sharps*/, int /*mode*/) {}
+    /// A type that has no call of its own. What is meant for one sequencer alone is not reported.
+    virtual void OtherMeta(Tick, MetaType, std::span<const std::uint8_t>) {}
 
 protected:
     ~MidiListener() = default;

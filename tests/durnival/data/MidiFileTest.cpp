@@ -28,8 +28,19 @@ struct Recorder final : MidiListener {
         log += Format(" %d:", time);
         for (const int byte : bytes) log += Format("%02X", byte);
     }
+    void SequenceNumber(Tick time, int number) override { rare += Format(" %d:#%d", time, number); }
+    void ChannelPrefix(Tick time, int channel) override { rare += Format(" %d:ch%d", time, channel); }
+    void EndOfTrack(Tick time) override { rare += Format(" %d:end", time); }
+    void SmpteOffset(Tick time, std::span<const std::uint8_t, 5> offset) override {
+        rare += Format(" %d:%dh%d", time, offset[0], offset[4]);
+    }
+    void KeySignature(Tick time, int sharps, int mode) override { rare += Format(" %d:key%d,%d", time, sharps, mode); }
+    void OtherMeta(Tick time, MetaType type, std::span<const std::uint8_t> data) override {
+        rare += Format(" %d:%02X=%d", time, int(type), data[0]);
+    }
 
     std::string log;
+    std::string rare;
     EventAssembler assembler;
 };
 
@@ -45,6 +56,12 @@ TEST(MidiFile, RunningStatusOutlivesMetaAndExclusiveEvents) {
                            "00 913C64  8100 FF0604 'A' 000000  00 3E50  01 F002 7EF7  00 3C00  00 C105  01 06"}))
             .log,
         "96 [ 0:120bpm 0:6/8 ] [ 0:91,60,100 128:text6=A 128:91,62,80 129:F07EF7 129:91,60,0 129:C1,5,0 130:C1,6,0 ]");
+}
+
+TEST(MidiFile, ReportsTheRarerMetaEvents) {
+    const Bytes file = MidiTracks(
+        {"00FF0002 0102  00FF2001 09  00FF2000  00FF5405 0102030405  01FF5902 FD01  00FF7F01 00  01FF2101 07"});
+    EXPECT_EQ(Record(file).rare, " 0:#258 0:ch9 0:1h5 1:key-3,1 2:21=7 2:end");
 }
 
 TEST(MidiFile, ToleratesOverflowedDataAndPaddingAndStopsBehindTheTracks) {
