@@ -3,6 +3,7 @@
 #include "Durnival/data/ChordTypes.h"
 #include "Durnival/engine/Transposition.h"
 #include "shared/DebugLog.h"
+#include "shared/EventCleanUp.h"
 #include "shared/NoteNames.h"
 #include "shared/Text.h"
 
@@ -132,9 +133,10 @@ private:
     /// Sends the latest value of each of the pattern's settings. The clean-up drops those that the channel has.
     void ChaseControllers(bool withWheel) {
         DEBUG_LOG("GenAcc Ctrl at %d", passage_.from);
+        const std::size_t ofOtherTracks = output_.size();
         const auto chase = [&](const Pattern::Setting& setting) {
             const MfxEvent& event = events_[setting.index];
-            if (withWheel || event.type != MfxEventType::Wheel) Emit(event, std::max(passage_.from, 1) - 1);
+            if (withWheel || event.type != MfxEventType::Wheel) Chase(event, ofOtherTracks);
         };
         for (const Pattern::Setting& setting : pattern_.settings) {
             if (setting.index < next_ && setting.replacedAt >= next_) chase(setting);
@@ -144,6 +146,19 @@ private:
         for (const Pattern::Setting& setting : pattern_.settings) {
             if (setting.index < next_) break;
             if (setting.firstAt >= next_ && setting.replacedAt == events_.size()) chase(setting);
+        }
+    }
+
+    /// Tracks that share a channel may disagree. The later one's value takes the place of the earlier one's, or the
+    /// channel would be switched to and fro in every block. `count` entries of the output are not this track's.
+    void Chase(const MfxEvent& event, std::size_t count) {
+        const Tick time = std::max(passage_.from, 1) - 1;
+        Emit(event, time);
+        while (count-- > 0 && output_[count].event.time >= time) {
+            EventRef& rival = output_[count];
+            if (rival.event.time >= passage_.from || SettingOf(rival.event) != SettingOf(event)) continue;
+            rival = output_.back();
+            return output_.pop_back();
         }
     }
 

@@ -117,6 +117,16 @@ TEST_F(Accompaniment, ChasesSettingsAndSendsEachValueOnce) {
     EXPECT_EQ(offline.track.Block(960, 1079).size() + offline.track.Block(1080, 1199).size(), 6u);
 }
 
+TEST_F(Accompaniment, TracksThatShareAChannelDoNotFightOverItInEveryBlock) {
+    const auto kit = [](int program) {
+        return StyleTrack{.mode = Drum, .events = {MakePatchEvent(0, 0, program)}, .length = kBar};
+    };
+    UseStyle({kit(8), kit(40)});
+    track.Start(480);
+    EXPECT_EQ(track.Block(480, 599), host::Events{MakePatchEvent(479, 0, 40)});
+    EXPECT_EQ(track.Block(600, 719), host::Events{});
+}
+
 TEST_F(Accompaniment, ASettingOnTheClosingBarLineIsSentButANoteThereIsNot) {
     const auto wheel = [](Tick time, int value) { return MakeWheelEvent(time, 0, value); };
     const EventVector bend{wheel(960, 500), Key(kBar, 60, 10), wheel(kBar, 0)};
