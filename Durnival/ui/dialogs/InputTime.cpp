@@ -10,3 +10,11 @@ void CInputTime::OnInitDialog() {
     edit_.Desc().SetEditValueKind(ValueKind::Time, timeInfo);
     edit_.SetValue(time);
 }
+
+std::optional<Tick> AskTime(const char* prompt, Tick proposal, const timeInfoStruct& timeInfo, HWND owner) {
+    CInputTime dialog;
+    dialog.prompt = prompt;
+    dialog.timeInfo = timeInfo;
+    dialog.time = proposal;
+    return dialog.DoModal(owner) && IsWindow(owner) ? std::optional{dialog.time} : std::nullopt;
+}

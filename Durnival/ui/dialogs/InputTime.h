@@ -18,3 +18,6 @@ private:
 
     wcSliderButton edit_;
 };
+
+/// Nothing when the user cancels, or when `owner` has been closed meanwhile.
+std::optional<Tick> AskTime(const char* prompt, Tick proposal, const timeInfoStruct& timeInfo, HWND owner);

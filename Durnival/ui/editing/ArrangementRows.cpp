@@ -6,7 +6,7 @@
 
 namespace {
 
-using enum ArrangementEventType;
+using Type = ArrangementEventType;
 
 /// Counts the twins of events that are shown to it in their order.
 class IdCounter {
@@ -29,7 +29,7 @@ private:
 void GiveMissingMembers(Arrangement& arrangement) {
     const auto gains = [](const TBandStrg& event) {
         TBandStrg completed = event;
-        return event.type >= StyleChange && GiveMissingMember(completed) && completed != event;
+        return event.type >= Type::StyleChange && GiveMissingMember(completed) && completed != event;
     };
     if (std::ranges::none_of(arrangement.Events(), gains)) return;
     arrangement.Edit([](TBandStrgList& events) { std::ranges::for_each(events, GiveMissingMember); });
@@ -52,17 +52,17 @@ ui::RowKey KeyOf(const TBandStrg& event, int track) {
     };
     const ChordRecord& chord = event.chord;
     switch (event.type) {
-    case Chord:
+    case Type::Chord:
         return with(chord.valid, chord.root, chord.type, chord.bass, chord.velocity);
-    case Variation:
+    case Type::Variation:
         return with(event.variation);
-    case Mute:
+    case Type::Mute:
         return with(event.muteMask);
-    case StyleChange:
+    case Type::StyleChange:
         return with(event.style);
-    case Arpeggiator:
+    case Type::Arpeggiator:
         return with(event.arpPreset);
-    case Phrase:
+    case Type::Phrase:
         return with(event.phrase, event.phraseVariation, event.phraseType, event.phraseLength);
     }
     return with();
@@ -92,9 +92,9 @@ bool GiveMissingMember(TBandStrg& event) {
         if (!member) member = first;
         return member != nullptr;
     };
-    if (event.type == StyleChange) return give(event.style, getStyle(0));
-    if (event.type == Arpeggiator) return give(event.arpPreset, getArpPreset(0));
-    if (event.type == Phrase) return give(event.phrase, getPhraseStyle(0));
+    if (event.type == Type::StyleChange) return give(event.style, getStyle(0));
+    if (event.type == Type::Arpeggiator) return give(event.arpPreset, getArpPreset(0));
+    if (event.type == Type::Phrase) return give(event.phrase, getPhraseStyle(0));
     return true;
 }
 
@@ -149,16 +149,16 @@ void ArrangementRows::MakeRows(const TBandStrgList& events) {
         row.event.SetResolution(timeInfo_.ticksPerBeat);
         row.event.style = row.event.phrase = nullptr;
         row.event.arpPreset = nullptr;
-        if (event.type == StyleChange) style = row.member;
+        if (event.type == Type::StyleChange) style = row.member;
         row.style = style;
         rows_.push_back(row);
     }
 }
 
 int ArrangementRows::MemberOf(const TBandStrg& event) const {
-    if (event.type == StyleChange) return styles_.IndexOf(event.style);
-    if (event.type == Arpeggiator) return presets_.IndexOf(event.arpPreset);
-    return event.type == Phrase ? phrases_.IndexOf(event.phrase) : -1;
+    if (event.type == Type::StyleChange) return styles_.IndexOf(event.style);
+    if (event.type == Type::Arpeggiator) return presets_.IndexOf(event.arpPreset);
+    return event.type == Type::Phrase ? phrases_.IndexOf(event.phrase) : -1;
 }
 
 std::vector<ui::RowKey> ArrangementRows::Keys() const {
@@ -190,8 +190,8 @@ std::vector<std::string> ArrangementRows::MemberEntries(ArrangementEventType typ
     const auto namesOr = [](const Members& members, const std::string& placeholder) {
         return members.names.empty() ? std::vector{placeholder} : members.names;
     };
-    if (type == StyleChange) return namesOr(styles_, "(no style loaded)");
-    if (type == Arpeggiator) return namesOr(presets_, "(no arpeggio preset loaded)");
+    if (type == Type::StyleChange) return namesOr(styles_, "(no style loaded)");
+    if (type == Type::Arpeggiator) return namesOr(presets_, "(no arpeggio preset loaded)");
     return namesOr(phrases_, "(no phrase style loaded)");
 }
 

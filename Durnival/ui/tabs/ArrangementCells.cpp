@@ -39,7 +39,8 @@ ui::GridCell VelocityCell(int velocity) {
 ui::GridCell MuteCell(const ArrangementRows& rows, const Row& row) {
     std::vector<int> checks;
     for (int channel = 0; channel < kChannelCount; ++channel) checks.push_back(HasChannel(row.event.muteMask, channel));
-    return CheckListCell(checks, [&rows, &row] { return rows.ChannelEntries(row); }, kStarDisplay, kChannelCount);
+    return CheckListCell(
+        checks, [&rows, &row] { return rows.ChannelEntries(row); }, kStarDisplay, kChannelCount);
 }
 
 ui::GridCell PhraseVariationCell(const ArrangementRows& rows, const Row& row) {

@@ -50,7 +50,8 @@ private:
     std::optional<Tick> FirstSelectedTime(const CDurnival& filter) const;
     /// How far the answer lies from `proposed`.
     std::optional<std::int64_t> AskOffset(const CDurnival& filter, const char* prompt, Tick proposed) const;
-    std::optional<std::int64_t> AskOffsetOfSelection(const CDurnival& filter, const char* prompt, const char* noSelection) const;
+    std::optional<std::int64_t> AskOffsetOfSelection(const CDurnival& filter, const char* prompt,
+                                                     const char* noSelection) const;
     void EditedByButton();
 
     ArrangementRows rows_;

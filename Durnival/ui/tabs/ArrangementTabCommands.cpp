@@ -56,9 +56,9 @@ void CArrangement::OnSharedOptions(CDurnival& filter) {
 
 void CArrangement::OnInsertNew(CDurnival& filter) {
     const Tick proposed = FirstSelectedTime(filter).value_or(0);
-    const auto offset = AskOffset(filter, "Time of new event", proposed);
-    if (!offset) return;
-    InsertNewEvent(filter, ClampTicks(proposed + *offset));
+    const std::optional<Tick> time = AskTime("Time of new event", proposed, HostTimeInfo(filter), Handle());
+    if (!time) return;
+    InsertNewEvent(filter, *time);
     EditedByButton();
 }
 
@@ -77,7 +77,8 @@ void CArrangement::OnMove(CDurnival& filter) {
 
 void CArrangement::OnDuplicate(CDurnival& filter) {
     const std::vector<ArrangementEventId> events = SelectedEvents();
-    const auto offset = AskOffsetOfSelection(filter, "Time of first duplicated event", "Select events for duplication first");
+    const auto offset =
+        AskOffsetOfSelection(filter, "Time of first duplicated event", "Select events for duplication first");
     if (!offset) return;
     DuplicateEvents(filter, events, *offset);
     EditedByButton();
@@ -134,15 +135,12 @@ std::optional<Tick> CArrangement::FirstSelectedTime(const CDurnival& filter) con
 }
 
 std::optional<std::int64_t> CArrangement::AskOffset(const CDurnival& filter, const char* prompt, Tick proposed) const {
-    CInputTime dialog;
-    dialog.prompt = prompt;
-    dialog.timeInfo = HostTimeInfo(filter);
-    dialog.time = proposed;
-    if (!dialog.DoModal(Handle())) return std::nullopt;
-    return std::int64_t{dialog.time} - proposed;
+    const std::optional<Tick> time = AskTime(prompt, proposed, HostTimeInfo(filter), Handle());
+    return time ? std::optional{std::int64_t{*time} - proposed} : std::nullopt;
 }
 
-std::optional<std::int64_t> CArrangement::AskOffsetOfSelection(const CDurnival& filter, const char* prompt, const char* noSelection) const {
+std::optional<std::int64_t> CArrangement::AskOffsetOfSelection(const CDurnival& filter, const char* prompt,
+                                                               const char* noSelection) const {
     if (const std::optional<Tick> first = FirstSelectedTime(filter)) return AskOffset(filter, prompt, *first);
     platform::ShowMessage(noSelection, "Error", platform::Icon::None, Handle());
     return std::nullopt;

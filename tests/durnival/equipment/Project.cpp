@@ -43,6 +43,10 @@ std::string Describe(const StoredEvent& stored) {
 
 }  // namespace
 
+std::string LineOf(const StoredEvent& stored) {
+    return std::to_string(stored.event.GetTime()) + ' ' + Describe(stored);
+}
+
 ChordRecord ChordNamed(std::string_view name) {
     if (name == "NC") return kNoChord;
     ChordRecord chord;
@@ -146,9 +150,7 @@ const StoredArrangement& Project::Events(std::optional<int> track) const {
 
 std::vector<std::string> Project::Lines(std::optional<int> track) const {
     std::vector<std::string> lines;
-    for (const StoredEvent& stored : Events(track)) {
-        lines.push_back(std::to_string(stored.event.GetTime()) + ' ' + Describe(stored));
-    }
+    for (const StoredEvent& stored : Events(track)) lines.push_back(LineOf(stored));
     return lines;
 }
 

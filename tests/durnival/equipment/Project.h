@@ -13,6 +13,9 @@
 /// "C", "F#m7", "G7/b9", "G/B", "NC". Throws when there is no such chord.
 ChordRecord ChordNamed(std::string_view name);
 
+/// One of `Project::Lines`.
+std::string LineOf(const StoredEvent& stored);
+
 /// Writes the style to `folder` + its name + the extension of its kind, and returns that path.
 std::string WriteStyleInto(const std::string& folder, const StyleDat& style);
 

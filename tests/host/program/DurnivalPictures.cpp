@@ -59,6 +59,7 @@ void DemonstrateDurnivalPage(const std::string& folder) {
     PictureMenus(scene);
     PictureTrackData(scene);
     PictureGlobalOptions(scene);
+    PictureArrangement(scene);
 
     track.Start();
     scene.Picture("playing");

@@ -18,6 +18,7 @@ struct PageScene {
     std::string folder;
 };
 
+void PictureArrangement(const PageScene& scene);
 void PictureGlobalOptions(const PageScene& scene);
 
 void PictureTrackData(const PageScene& scene);
