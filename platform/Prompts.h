@@ -14,6 +14,8 @@ enum class Icon { None, Information, Question, Warning, Error };
 
 void ShowMessage(const std::string& text, const std::string& caption, Icon icon = Icon::None, HWND owner = nullptr);
 bool AskYesNo(const std::string& text, const std::string& caption, Icon icon, HWND owner = nullptr);
+/// Nothing for Cancel.
+std::optional<bool> AskYesNoCancel(const std::string& text, const std::string& caption, Icon icon, HWND owner);
 
 struct FileDialog {
     std::string defaultExtension;  ///< ".sty", or empty

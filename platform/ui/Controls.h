@@ -4,6 +4,7 @@
 #include <System.h>
 
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -63,6 +64,9 @@ public:
         for (const auto& text : texts) Add(text);
     }
 
+    /// Whether a notification tells of the user's choice, by mouse or by key.
+    static bool IsChoice(int code) { return code == CBN_SELENDOK || code == CBN_SELCHANGE; }
+
     /// The windows of its field and its list.
     COMBOBOXINFO Parts() const {
         COMBOBOXINFO parts{sizeof parts};
@@ -77,6 +81,18 @@ public:
     int Selection() const { return Send(CB_GETCURSEL); }
     /// An index outside the list leaves nothing selected.
     void Select(int index) const { Send(CB_SETCURSEL, index); }
+};
+
+/// One in which several rows can be selected.
+class ListBox : public Control {
+public:
+    using Control::Control;
+
+    /// Replaces the rows, leaves none selected, and stays scrolled as it was.
+    void Refill(const std::vector<std::string>& texts) const;
+    void ScrollTo(int topRow) const { Send(LB_SETTOPINDEX, topRow); }
+    /// In ascending order.
+    std::vector<int> SelectedRows() const;
 };
 
 }  // namespace ui

@@ -81,6 +81,12 @@ bool AskYesNo(const std::string& text, const std::string& caption, Icon icon, HW
     return Box(text, caption, icon, owner, MB_YESNO) == IDYES;
 }
 
+std::optional<bool> AskYesNoCancel(const std::string& text, const std::string& caption, Icon icon, HWND owner) {
+    const int button = Box(text, caption, icon, owner, MB_YESNOCANCEL);
+    if (button != IDYES && button != IDNO) return std::nullopt;
+    return button == IDYES;
+}
+
 std::optional<std::string> AskFileToOpen(const FileDialog& dialog) {
     return FirstName(RunFileDialog(dialog, GetOpenFileNameA, 0));
 }

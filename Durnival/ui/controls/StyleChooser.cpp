@@ -15,6 +15,11 @@ StyleDat* StyleChooser::Current() const {
     return current_;
 }
 
+Watched<StyleDat> StyleChooser::Watch() const {
+    const ArrangerLock lock;
+    return Watched{current_};
+}
+
 void StyleChooser::SetCurrent(StyleDat* style) {
     const ArrangerLock lock;
     current_ = style;

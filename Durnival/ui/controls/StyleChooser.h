@@ -9,6 +9,8 @@ class StyleChooser {
 public:
     /// Null when none is chosen, or it has been deleted. Safe to use for as long as the caller holds the lock.
     StyleDat* Current() const;
+    /// The current style, to be kept past the lock or across a dialog.
+    Watched<StyleDat> Watch() const;
     /// The next `Refill` selects it.
     void SetCurrent(StyleDat* style);
 

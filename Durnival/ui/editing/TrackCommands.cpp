@@ -4,15 +4,6 @@
 
 #include "platform/Prompts.h"
 
-bool TrackSelection::Edit(const std::function<void(StyleDat&)>& change) const {
-    const ArrangerLock lock;
-    StyleDat* member = style.Get();
-    if (!member) return false;
-    const MemberEdit edit{*member};
-    change(*member);
-    return true;
-}
-
 bool DeleteMarkedTracks(const TrackSelection& selection) {
     if (!selection.style.Get() || !platform::AskYesNo("Do you really want to delete the marked tracks?", "Warning",
                                                       platform::Icon::Question, selection.owner)) {

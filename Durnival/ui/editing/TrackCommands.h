@@ -1,7 +1,7 @@
 // The commands that add, delete and reorder a style's tracks.
 #pragma once
 
-#include "Durnival/data/StyleLibrary.h"
+#include "Durnival/ui/editing/StyleEdit.h"
 
 /// What a command works on. While one of its boxes is open, another page may delete the style or any of the tracks.
 struct TrackSelection {
@@ -9,8 +9,7 @@ struct TrackSelection {
     std::vector<TrackId> marked;  ///< in the order of their rows
     HWND owner = nullptr;         ///< of the boxes
 
-    /// Runs `change` inside a `MemberEdit`. False when the style has gone.
-    bool Edit(const std::function<void(StyleDat&)>& change) const;
+    bool Edit(const StyleChange& change) const { return EditStyle(style, change); }
 };
 
 /// Asks first. True when the style has changed. [no lock held]

@@ -1,4 +1,4 @@
-// What becomes of MIDI data that is dropped on the list of tracks.
+// What becomes of MIDI data that is dropped on the list of tracks, or on that of events.
 #include "Durnival/data/formats/CommandText.h"
 #include "Durnival/engine/Lengths.h"
 #include "Durnival/ui/editing/TrackImport.h"
@@ -8,6 +8,13 @@
 namespace {
 
 constexpr char kCaption[] = "Durnival";
+constexpr char kNothingUseful[] = "There are no useful midi events in the data you dragged";
+constexpr char kNoStyle[] = "Drag and Drop not possible.\n\nNo style selected.";
+
+bool Refuse(const TrackSelection& selection, const std::string& text, const char* caption = kCaption) {
+    platform::ShowMessage(text, caption, platform::Icon::Information, selection.owner);
+    return false;
+}
 
 /// The track begins with the bar in which the dropped music does.
 void TakeEvents(const StyleDat& style, StyleTrack& track, const EventVector& events) {
@@ -56,19 +63,25 @@ bool AddAsNewTracks(const TrackSelection& selection, DroppedMidi& dropped) {
 }  // namespace
 
 bool TakeDroppedTracks(const TrackSelection& selection, DroppedMidi& dropped) {
-    const auto refuse = [&](const std::string& text, const char* caption = kCaption) {
-        platform::ShowMessage(text, caption, platform::Icon::Information, selection.owner);
-        return false;
-    };
     const int dragged = dropped.CountTracksWithEvents(kMusicalKinds);
     const int marked = int(selection.marked.size());
 
-    if (dragged == 0) return refuse("There are no useful midi events in the data you dragged");
-    if (!selection.style.Get()) return refuse("Drag and Drop not possible.\n\nNo style selected.");
+    if (dragged == 0) return Refuse(selection, kNothingUseful);
+    if (!selection.style.Get()) return Refuse(selection, kNoStyle);
     if (marked == 0) return AddAsNewTracks(selection, dropped);
     if (marked == dragged) return ReplaceMarked(selection, dropped);
-    return refuse(Format("The numer of dragged tracks and marked tracks do not match.\n\n"
+    return Refuse(selection,
+                  Format("The numer of dragged tracks and marked tracks do not match.\n\n"
                          "Marked tracks in Durnival: %d\nDragged tracks (effectively): %d\n\nOperation canceled",
                          marked, dragged),
                   "Durnival Information");
+}
+
+bool TakeDroppedEvents(const TrackSelection& selection, DroppedMidi& dropped) {
+    const int dragged = dropped.CountTracksWithEvents(kMusicalKinds);
+    if (dragged == 0) return Refuse(selection, kNothingUseful);
+    if (dragged > 1) return Refuse(selection, "Only one track can be dragged into the event list");
+    if (!selection.style.Get()) return Refuse(selection, kNoStyle);
+    if (selection.marked.empty()) return Refuse(selection, "Drag and Drop not possible.\n\nNo track selected.");
+    return ReplaceMarked(selection, dropped);
 }

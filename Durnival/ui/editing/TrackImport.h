@@ -14,3 +14,6 @@ std::optional<std::vector<TrackId>> ImportAndAppend(const TrackSelection& select
 
 /// The dropped tracks replace the events of as many marked ones, or become new tracks when none is marked.
 bool TakeDroppedTracks(const TrackSelection& selection, DroppedMidi& dropped);
+
+/// The one dropped track replaces the events of the one that is marked.
+bool TakeDroppedEvents(const TrackSelection& selection, DroppedMidi& dropped);

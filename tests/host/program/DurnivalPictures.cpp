@@ -9,6 +9,7 @@
 #include "tests/host/program/Demo.h"
 #include "tests/host/windows/Menus.h"
 #include "tests/host/windows/Plugin.h"
+#include "tests/host/windows/Script.h"
 
 namespace {
 
@@ -46,6 +47,14 @@ void PageScene::Picture(const std::string& name, HWND window) const {
     SavePicture(folder + "durnival-" + name + ".png", window ? window : frame.Handle());
 }
 
+void PageScene::PictureDialog(const std::string& name, int buttonId, const std::string& caption) const {
+    host::ExpectDialog(caption, [&](HWND dialog) {
+        Picture(name, dialog);
+        host::Click(host::Find(dialog, IDCANCEL));
+    });
+    host::Click(At(buttonId));
+}
+
 void DemonstrateDurnivalPage(const std::string& folder) {
     host::Context context;
     host::Track track{host::CreateFilter(host::kDurnival), context};
@@ -57,7 +66,9 @@ void DemonstrateDurnivalPage(const std::string& folder) {
 
     scene.Picture("live-input");
     PictureMenus(scene);
+    PictureGlobalData(scene);
     PictureTrackData(scene);
+    PictureEventData(scene);
     PictureGlobalOptions(scene);
     PictureArrangement(scene);
 

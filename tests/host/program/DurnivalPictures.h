@@ -13,6 +13,8 @@ struct PageScene {
 
     /// Saves "durnival-NAME.png": of `window`, or of the whole page with whatever lies over it.
     void Picture(const std::string& name, HWND window = nullptr) const;
+    /// Clicks a button, pictures the dialog that it opens, and cancels that.
+    void PictureDialog(const std::string& name, int buttonId, const std::string& caption) const;
 
     const host::PageFrame& frame;
     std::string folder;
@@ -21,4 +23,6 @@ struct PageScene {
 void PictureArrangement(const PageScene& scene);
 void PictureGlobalOptions(const PageScene& scene);
 
+void PictureGlobalData(const PageScene& scene);
 void PictureTrackData(const PageScene& scene);
+void PictureEventData(const PageScene& scene);
