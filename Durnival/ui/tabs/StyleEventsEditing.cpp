@@ -106,11 +106,7 @@ bool CStyleEvents::RequireTrack() {
 }
 
 std::optional<Tick> CStyleEvents::AskTime(const char* prompt, Tick proposal) {
-    CInputTime dialog;
-    dialog.prompt = prompt;
-    dialog.timeInfo = sheet_.Notation().time;
-    dialog.time = proposal;
-    return dialog.DoModal(Handle()) && Handle() ? std::optional{dialog.time} : std::nullopt;
+    return ::AskTime(prompt, proposal, sheet_.Notation().time, Handle());
 }
 
 std::optional<Tick> CStyleEvents::FirstSelectedTime() const {
