@@ -15,6 +15,11 @@ enum class ArpNotesSource { Host, Arrangement, PhraseWithHostChords, PhraseWithA
 struct ArpPreset {
     static constexpr std::uint8_t kAnyChannel = 255;
 
+    bool UsesPhrase() const {
+        return notesSource == ArpNotesSource::PhraseWithHostChords ||
+               notesSource == ArpNotesSource::PhraseWithArrangementChords;
+    }
+
     std::string name;
     StyleDat* pattern = nullptr;  ///< a member of the arpeggio library
     int patternVariation = 0;

@@ -3,6 +3,8 @@
 #include "Durnival/ui/ContextMenus.h"
 #include "Durnival/ui/DurnivalPageIds.h"
 #include "Durnival/ui/commands/Commands.h"
+#include "Durnival/ui/commands/PresetCommands.h"
+#include "Durnival/ui/dialogs/GlobalOptionsDialog.h"
 #include "Durnival/ui/editing/FilterModes.h"
 #include "platform/Prompts.h"
 #include "shared/ui/AboutBox.h"
@@ -89,7 +91,29 @@ void CDurnivalPropPage::OnCommand(int id, int code) {
     for (const ModeChoice& choice : kModeChoices) {
         if (id == choice.commandId) return SetMode(choice.mode);
     }
-    if (const auto command = DecodeMenuId(id)) RunCommand(*command, {*filter, *this, styleTracks_, arpeggioEdit_});
+    if (const auto command = DecodeMenuId(id)) RunCommand(*command, *filter);
+}
+
+void CDurnivalPropPage::RunCommand(const MenuCommand& command, CDurnival& filter) {
+    using enum MenuAction;
+    switch (command.action) {
+    case SortTracksByVariation:
+        return styleTracks_.SortTracks(TrackLessByVariation);
+    case SortTracksByName:
+        return styleTracks_.SortTracks(TrackLessByName);
+    case SortTracksByMode:
+        return styleTracks_.SortTracks(TrackLessByMode);
+    case Consolidate:
+        return styleTracks_.ConsolidateVariations();
+    case SortPresetsAscending:
+    case SortPresetsDescending:
+        SortPresets(command.action == SortPresetsAscending ? NameOrder::Ascending : NameOrder::Descending);
+        return arpeggioEdit_.StyleListChanged();
+    case GlobalOptions:
+        return EditGlobalOptions(Handle());
+    default:
+        return RunLibraryCommand(command, filter, *this);
+    }
 }
 
 void CDurnivalPropPage::SetMode(FilterMode mode) {

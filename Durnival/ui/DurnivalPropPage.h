@@ -4,6 +4,7 @@
 
 #include "Durnival/ui/EditorPage.h"
 #include "Durnival/ui/PlaybackDisplay.h"
+#include "Durnival/ui/editing/MenuCommand.h"
 #include "Durnival/ui/tabs/ArpeggioTab.h"
 #include "Durnival/ui/tabs/ArrangementTab.h"
 #include "Durnival/ui/tabs/LiveInputTab.h"
@@ -35,6 +36,7 @@ private:
     void ShowFilter();
 
     void OnContextMenu(POINT point);
+    void RunCommand(const MenuCommand& command, CDurnival& filter);
     void SetMode(FilterMode mode);
     void ToggleAutoVariation();
 

@@ -56,10 +56,7 @@ struct ArpProgram {
     /// [lock held]
     ArpProgram(const ArpPreset& source, int ticksPerQuarter);
 
-    bool UsesPhrase() const {
-        return preset.notesSource == ArpNotesSource::PhraseWithHostChords ||
-               preset.notesSource == ArpNotesSource::PhraseWithArrangementChords;
-    }
+    bool UsesPhrase() const { return preset.UsesPhrase(); }
     bool UsesArrangementChords() const {
         return preset.notesSource == ArpNotesSource::Arrangement ||
                preset.notesSource == ArpNotesSource::PhraseWithArrangementChords;

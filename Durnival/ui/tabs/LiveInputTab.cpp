@@ -1,12 +1,11 @@
 #include "Durnival/ui/tabs/LiveInputTab.h"
 
+#include "Durnival/ui/editing/KeyRange.h"
 #include "Durnival/ui/editing/LiveInputRules.h"
+#include "Durnival/ui/editing/QuantizeChoices.h"
 #include "Durnival/ui/tabs/LiveInputTabIds.h"
 
 namespace {
-
-/// The note values up to the shortest; the measures that follow them are not offered.
-constexpr int kQuantizeChoices = 14;
 
 /// Nothing when the host does not offer one.
 std::optional<int> InputOffsetOf(const CDurnival* filter) {
@@ -21,7 +20,7 @@ CLiveInput::CLiveInput(EditorPage& page) : EditorTab(IDD_LIVE_INPUT, page) {}
 
 void CLiveInput::OnInitDialog() {
     for (const int id : {IDC_LIVE_CHORD_QUANTIZE, IDC_LIVE_ARP_QUANTIZE}) {
-        for (const NoteValue& value : std::span{NoteValueTable}.first(kQuantizeChoices)) Combo(id).Add(value.name);
+        for (const NoteValue& value : kQuantizeChoices) Combo(id).Add(value.name);
     }
     Combo(IDC_LIVE_STOP).Fill(std::array{"Keep Live Chords", "Delete Live Chords", "Ask What to Do"});
 
@@ -115,7 +114,7 @@ void CLiveInput::OnNumberChanged(int id) {
 void CLiveInput::OnNumberFinished(int id) {
     if (id != IDC_LIVE_CHORD_LOW && id != IDC_LIVE_CHORD_HIGH) return;
     const RangeEnd edited = id == IDC_LIVE_CHORD_LOW ? RangeEnd::Low : RangeEnd::High;
-    ChangeOptions([&](LiveOptions& options) { WidenChordRange(options.chord, edited); });
+    ChangeOptions([&](LiveOptions& options) { KeepKeySpan(options.chord, edited); });
     UpdateControls();
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Durnival/ui/editing/KeyRange.h"
 #include "Durnival/ui/editing/LiveInputRules.h"
 #include "Durnival/ui/editing/MenuCommand.h"
 #include "Durnival/ui/editing/PositionDisplay.h"
@@ -70,7 +71,7 @@ TEST(LiveInputRules, TheChordRangeSpansAnOctaveWhereTheKeyboardAllows) {
                   {Low, 49, 59, 49, 60}, {High, 3, 5, 0, 5},       {High, 25, 30, 19, 30}};
     for (const auto& c : kCases) {
         LiveOptions::Input range{.keyLow = c.low, .keyHigh = c.high};
-        WidenChordRange(range, c.edited);
+        KeepKeySpan(range, c.edited);
         EXPECT_EQ(std::pair(range.keyLow, range.keyHigh), std::pair(c.newLow, c.newHigh));
     }
 }

@@ -71,6 +71,7 @@ void DemonstrateDurnivalPage(const std::string& folder) {
     PictureEventData(scene);
     PictureGlobalOptions(scene);
     PictureArrangement(scene);
+    PictureArpeggioPresets(scene);
 
     track.Start();
     scene.Picture("playing");

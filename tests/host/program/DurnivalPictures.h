@@ -21,6 +21,7 @@ struct PageScene {
 };
 
 void PictureArrangement(const PageScene& scene);
+void PictureArpeggioPresets(const PageScene& scene);
 void PictureGlobalOptions(const PageScene& scene);
 
 void PictureGlobalData(const PageScene& scene);
