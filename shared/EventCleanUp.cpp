@@ -1,6 +1,7 @@
 #include "shared/EventCleanUp.h"
 
 #include <memory_resource>
+#include <optional>
 
 #include "shared/NoteNames.h"
 
@@ -54,28 +55,29 @@ bool Includes(const ValueEventTypes& types, MfxEventType type) {
     }
 }
 
-/// Calls `resolve(earlier, later)` for the kept events of one sort time, type and channel, in list order.
-template <class Resolve>
-void ForEachSimultaneousPair(EventList& list, Resolve resolve) {
+/// Events can only clash within a group. Nothing for an event that is to be left alone.
+using Group = std::optional<std::uint32_t>;
+
+/// Calls `resolve(earlier, later)` for the kept events of one sort time, channel and group, in list order.
+template <class GroupOf, class Resolve>
+void ForEachSimultaneousPair(EventList& list, GroupOf groupOf, Resolve resolve) {
     if (list.size() < 2) return;
     // Sorted, since a list may hold a whole song; on the stack, since it mostly holds one block.
-    std::byte room[4096];
+    using Place = std::tuple<Tick, std::uint8_t, std::uint32_t>;
+    std::byte room[12 * 1024];
     std::pmr::monotonic_buffer_resource memory{room, sizeof room};
-    std::pmr::vector<EventRef*> kept{&memory};
+    std::pmr::vector<std::pair<Place, EventRef*>> kept{&memory};
     kept.reserve(list.size());
     for (EventRef& ref : list) {
-        if (ref.keep) kept.push_back(&ref);
+        const Group group = ref.keep ? groupOf(ref.event) : std::nullopt;
+        if (group) kept.emplace_back(Place{ref.sortTime, +ref.event.channel, *group}, &ref);
     }
-    std::ranges::sort(kept, {}, [](const EventRef* ref) { return std::pair{ref->sortTime, ref}; });
+    std::ranges::sort(kept);
 
     for (auto first = kept.begin(); first != kept.end(); ++first) {
-        EventRef& earlier = **first;
-        if (!earlier.keep) continue;
-        for (auto second = first + 1; second != kept.end() && (*second)->sortTime == earlier.sortTime; ++second) {
-            EventRef& later = **second;
-            if (later.keep && later.event.type == earlier.event.type && later.event.channel == earlier.event.channel) {
-                resolve(earlier, later);
-            }
+        if (!first->second->keep) continue;
+        for (auto second = first + 1; second != kept.end() && second->first == first->first; ++second) {
+            if (second->second->keep) resolve(*first->second, *second->second);
         }
     }
 }
@@ -125,9 +127,11 @@ std::uint32_t SettingOf(const MfxEvent& event) {
 bool LastValueList::Update(const MfxEvent& event) {
     const Entry latest{SettingOf(event), ValueOf(event)};
     std::vector<Entry>& entries = channels_[event.channel % kChannelCount];
-    const auto known = std::ranges::find(entries, latest.setting, &Entry::setting);
-    if (known != entries.end()) return std::exchange(known->value, latest.value) != latest.value;
-    entries.push_back(latest);
+    const auto known = std::ranges::lower_bound(entries, latest.setting, {}, &Entry::setting);
+    if (known != entries.end() && known->setting == latest.setting) {
+        return std::exchange(known->value, latest.value) != latest.value;
+    }
+    entries.insert(known, latest);
     return true;
 }
 
@@ -147,8 +151,10 @@ void RemoveDuplicateEvents(EventList& list, const ValueEventTypes& types) {
 }
 
 void ResolveSimultaneousEvents(EventList& list, const SimultaneousOptions& options) {
-    ForEachSimultaneousPair(list, [&](EventRef& earlier, EventRef& later) {
-        if (SettingOf(earlier.event) != SettingOf(later.event)) return;
+    const auto groupOf = [&](const MfxEvent& event) {
+        return RuleFor(options, event, event).on ? Group{SettingOf(event)} : std::nullopt;
+    };
+    ForEachSimultaneousPair(list, groupOf, [&](EventRef& earlier, EventRef& later) {
         const SimultaneousOptions::Rule rule = RuleFor(options, earlier.event, later.event);
         if (rule.on) Merge(earlier, later, rule.survivor, ValueOf);
     });
@@ -159,10 +165,11 @@ void MergeDoubledNotes(EventList& list) {
 }
 
 void FoldOctaves(EventList& list, Survivor survivor) {
-    ForEachSimultaneousPair(list, [&](EventRef& earlier, EventRef& later) {
-        if (!earlier.event.IsNote()) return;
-        const int distance = later.event.note.key - earlier.event.note.key;
-        if (distance == 0 || distance % kOctave != 0) return;
+    const auto groupOf = [](const MfxEvent& event) {
+        return event.IsNote() ? Group{event.note.key % kOctave} : std::nullopt;
+    };
+    ForEachSimultaneousPair(list, groupOf, [&](EventRef& earlier, EventRef& later) {
+        if (later.event.note.key == earlier.event.note.key) return;
         Merge(earlier, later, survivor, [](const MfxEvent& event) -> std::uint32_t { return event.note.key; });
     });
 }

@@ -24,7 +24,7 @@ private:
         std::uint32_t value;
     };
 
-    std::array<std::vector<Entry>, kChannelCount> channels_;
+    std::array<std::vector<Entry>, kChannelCount> channels_;  ///< each sorted by setting
 };
 
 /// The types of event that an operation works on.

@@ -43,7 +43,7 @@ HRESULT MemoryStream::Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* pos
 }
 
 Bytes ReadToEnd(IStream& stream) {
-    constexpr ULONG kPiece = 64 * 1024;
+    constexpr ULONG kPiece = 8 * 1024;
     Bytes bytes;
     for (ULONG read = kPiece; read > 0;) {
         const std::size_t start = bytes.size();

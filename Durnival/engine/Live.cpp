@@ -7,6 +7,9 @@
 
 namespace {
 
+/// All of the look-ahead is generated in the first pulse, and a damaged project may ask for hours.
+constexpr int kMostQuartersAhead = 4;
+
 bool Takes(const LiveOptions::Input& input, int key) {
     return input.on && key >= input.keyLow && key <= input.keyHigh;
 }
@@ -61,7 +64,7 @@ bool CDurnival::TakeLiveItem(const MfxData& item) {
 
 void CDurnival::GenerateRealtime(IMfxDataQueue& output) {
     if (!host_.tempoMap) return;
-    const Tick lookAhead = state_.live.lookAhead;
+    const Tick lookAhead = std::min(state_.live.lookAhead, ScaleTicks(kMostQuartersAhead, 1, host_.TicksPerQuarter()));
     const std::int32_t msecs = play_.MsecsAt(platform::TickCount() + std::max(host_.HostInputOffset, 0));
     const Tick end = ClampTicks(std::int64_t{host_.tempoMap->MsecsToTicks(msecs)} + lookAhead);
     if (std::exchange(realtimeLapsed_, false)) play_.startTicks = end;  // or all since the start would sound at once

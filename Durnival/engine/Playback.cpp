@@ -95,8 +95,8 @@ void CDurnival::GenerateBlock(Tick from, Tick thru, std::int64_t msecs, IMfxEven
 }
 
 void CDurnival::Generate(ChannelOutputs& outputs, Tick from, Tick thru, bool chordChanged) {
-    for (EventList& events : outputs) ClearEventList(events);
     RefreshTimeline();
+    outputs.Begin(from, thru, timeline_.TicksPerQuarter());
     if (timeline_.TicksPerQuarter() < 1) return;
 
     GenAcc(outputs, timeline_, host_, from, thru, chordChanged);

@@ -38,7 +38,7 @@ bool CallsForNewNote(const StyleTrack& track, const ChordRecord& held, const Cho
 class TrackPlayer {
 public:
     TrackPlayer(ChannelOutputs& outputs, const Passage& passage, const Pattern& pattern, const Placement& placement)
-        : output_(outputs[pattern.track->channel]), passage_(passage), pattern_(pattern), placement_(placement) {}
+        : outputs_(outputs), passage_(passage), pattern_(pattern), placement_(placement) {}
 
     void Play() {
         const Position first = PositionAt(passage_.from);
@@ -60,7 +60,7 @@ public:
 
         for (const Position end = PositionAt(passage_.end); WrapAtEnd(); ++next_) {
             const MfxEvent& event = events_[next_];
-            if (loopStart_ + event.time >= end) return;
+            if (loopStart_ + event.time >= end || !outputs_.TakeStep()) return;
             if (!event.IsNote() || event.time < track_.length) EmitPatternEvent(event);
         }
     }
@@ -122,6 +122,7 @@ private:
             if (AnticipationEnd(time) > now) break;
             const Tick left = ClampTicks(std::int64_t{time} + DurationOf(event) - now);
             if (left <= negligible) continue;
+            if (!outputs_.TakeStep()) break;
             if (!std::exchange(any, true)) ChaseControllers(!bent);
             DEBUG_LOG("   cur_correct: correct=%d   offset=%d  time=%d\n   dur=%d  ", offset - event.time, offset,
                       event.time, int(event.note.duration));
@@ -152,6 +153,7 @@ private:
     /// Tracks that share a channel may disagree. The later one's value takes the place of the earlier one's, or the
     /// channel would be switched to and fro in every block. `count` entries of the output are not this track's.
     void Chase(const MfxEvent& event, std::size_t count) {
+        if (!outputs_.TakeStep()) return;
         const Tick time = std::max(passage_.from, 1) - 1;
         Emit(event, time);
         while (count-- > 0 && output_[count].event.time >= time) {
@@ -224,11 +226,12 @@ private:
         return Format("%d:%02d:%03d", measure, beat, tick);
     }
 
-    EventList& output_;
+    ChannelOutputs& outputs_;
     const Passage& passage_;
     const Pattern& pattern_;
     const Placement& placement_;
     const StyleTrack& track_ = *pattern_.track;
+    EventList& output_ = outputs_[track_.channel];
     const std::span<const MfxEvent> events_ = pattern_.events;
     Position loopStart_ = 0;
     std::size_t next_ = 0;
@@ -239,5 +242,6 @@ private:
 void GenAccTrack(ChannelOutputs& outputs, const Passage& passage, const Pattern& pattern, const Placement& placement) {
     // A pattern must last a tick of the host's, or one tick would hold any number of its loops.
     if (std::int64_t{pattern.track->length} * placement.ticksPerQuarter < pattern.timebase) return;
-    if (PlaysFor(*pattern.track, passage.state.chord)) TrackPlayer{outputs, passage, pattern, placement}.Play();
+    if (!PlaysFor(*pattern.track, passage.state.chord) || !outputs.TakeStep()) return;
+    TrackPlayer{outputs, passage, pattern, placement}.Play();
 }

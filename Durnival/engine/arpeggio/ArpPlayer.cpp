@@ -9,6 +9,9 @@ namespace {
 
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 
+/// Phrases that overlap, and pattern events that are searched for them. Only a damaged pattern comes near it.
+constexpr std::size_t kMostPhrases = 1024;
+
 ArpCommand CommandOf(const MfxEvent& event) {
     return event.IsNote() ? ArpCommandOf(event.channel, event.note.key) : ArpCommand{};
 }
@@ -40,6 +43,7 @@ void ArpPlayer::GenArpPattern(ChannelOutputs& outputs, Tick from, Tick thru) {
         if (&event == &pattern.events.back()) {
             DEBUG_LOG("  pattern end %d = -(%d-%d)", event.time - pattern.length, pattern.length, event.time);
         }
+        return outputs.TakeStep();
     });
     PlayPhrases(outputs, from, thru);
 }
@@ -91,21 +95,27 @@ void ArpPlayer::PlayPhrases(ChannelOutputs& outputs, Tick from, Tick thru) {
     for (const PhraseRun& run : phrases_) {
         const auto play = [&](const MfxEvent& key, Tick time, double place) {
             if (place < run.length) EmitNote(outputs, key, time, clock.TimeOf(0, key.note.duration), run.velocity);
+            return outputs.TakeStep();
         };
         program.phrase.ForEach(clock, run.start, from, std::min(thru, endOf(run)), play);
     }
     std::erase_if(phrases_, [&](const PhraseRun& run) { return endOf(run) <= thru; });
+    if (phrases_.size() > kMostPhrases) phrases_.resize(kMostPhrases);
 }
 
 void ArpPlayer::ChasePhrases(Tick now) {
     phrases_.clear();
-    if (program.phrase.events.empty()) return;
+    const ArpLoop& pattern = program.pattern;
+    if (program.phrase.events.empty() || pattern.events.empty()) return;
     const Tick thru = std::min(ClampTicks(now - std::int64_t{1}), interval.sustainStart);
-    const Tick reach = ArpClock::Saturate(thru - program.clock.ToHost(program.longestNote) - 1);
+    const double mostPasses = 1 + kMostPhrases / pattern.events.size();
+    const double span = std::min<double>(program.longestNote, mostPasses * pattern.length);
+    const Tick reach = ArpClock::Saturate(thru - program.clock.ToHost(span) - 1);
     const auto chase = [&](const MfxEvent& event, Tick time, double) {
         if (CommandOf(event).type == ArpCommandType::PlayNotes) BeginPhrase(event, time);
+        return true;
     };
-    program.pattern.ForEach(program.clock, interval.sync, std::max(reach, interval.presetTime), thru, chase);
+    pattern.ForEach(program.clock, interval.sync, std::max(reach, interval.presetTime), thru, chase);
 }
 
 void ArpPlayer::EndSustainedPhrases() {
@@ -124,6 +134,7 @@ Tick ArpPlayer::DurationOf(const MfxEvent& note, Tick now, double place) const {
 }
 
 void ArpPlayer::EmitNote(ChannelOutputs& outputs, MfxEvent key, Tick time, Tick duration, int patternVelocity) const {
+    if (!outputs.TakeStep()) return;
     const int mix = program.preset.velocityMix;
     key.note.velocity = ((100 - mix) * patternVelocity + mix * key.note.velocity) / 100;
     key.note.duration = std::max(std::min(duration, ClampTicks(std::int64_t{interval.endLimit} - time)), 1);

@@ -29,6 +29,7 @@ struct ArpClock {
 struct ArpLoop {
     /// Calls `visit(event, time, place)` for all that falls into [from, thru] when the loop began at `origin`. `place`
     /// counts the pattern ticks since then. Every time follows from its place alone, whatever the range.
+    /// It stops early when `visit` answers false.
     template <class Visit>
     void ForEach(const ArpClock& clock, Tick origin, Tick from, Tick thru, Visit&& visit) const {
         if (events.empty()) return;
@@ -39,8 +40,7 @@ struct ArpLoop {
             for (auto event = std::ranges::lower_bound(events, double(from), {}, timeOf); event != events.end();
                  ++event) {
                 const double time = timeOf(*event);
-                if (time > thru) return;
-                visit(*event, Tick(time), placeOf(*event));
+                if (time > thru || !visit(*event, Tick(time), placeOf(*event))) return;
             }
         }
     }
