@@ -1,5 +1,5 @@
 # The project's commands: a thin layer over the presets in CMakePresets.json.
-.PHONY: demo test dist native format check-format test-native test-windows toolchain clean
+.PHONY: demo test fuzz dist native format check-format test-native test-threads test-windows toolchain clean
 .NOTPARALLEL:
 
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) $(2)
@@ -8,12 +8,25 @@ sources = find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -pri
 # `make test-native ONLY=Kalvex` runs just the tests whose names match.
 only = $(if $(ONLY),-R '$(ONLY)')
 
+# `make fuzz FUZZ_SECONDS=60 ONLY='midi drop'` gives just these targets a minute each.
+FUZZ_SECONDS = 600
+FUZZ_JOBS = 4
+
+# ThreadSanitizer cannot start among the widely scattered addresses of newer kernels. A container may forbid the cure.
+fixed_addresses = $(shell setarch -R true 2>/dev/null && echo setarch -R)
+
 demo: toolchain
 	$(call build,windows,--target dist host)
 	rm -rf build/demo && mkdir -p build/demo
 	tools/with-wine tools/wine32 build/windows/bin/host.exe demo build/demo
 
-test: check-format test-native test-windows
+test: check-format test-native test-threads test-windows
+
+# Debian's default clang, 14, cannot compile the standard library's ranges.
+fuzz:
+	@tools/install-toolchain clang-16 libclang-rt-16-dev llvm-16
+	$(call build,fuzz)
+	tools/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS) $(ONLY)
 
 dist: toolchain
 	$(call build,windows,--target dist)
@@ -24,6 +37,10 @@ native: toolchain
 test-native: toolchain
 	$(call build,asan)
 	ctest --preset asan -j $$(nproc) $(only)
+
+test-threads: toolchain
+	$(call build,tsan)
+	$(fixed_addresses) ctest --preset tsan
 
 test-windows: toolchain
 	$(call build,windows)

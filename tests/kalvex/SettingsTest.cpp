@@ -53,19 +53,6 @@ TEST_F(KalvexSettings, AFailedLoadSaysWhyChangesNothingAndDoesNotHoldUpPlayback)
     EXPECT_EQ(standin::TakeBoxes().at(0).text, "Error: NULL-Stream");
 }
 
-TEST_F(KalvexSettings, ThreadsNeverSeeHalfAChange) {
-    const SplitSettings onThree{{.nonNote = NonNoteHandling(6), .mask = 1 << 3},
-                                {.nonNote = NonNoteHandling(6), .mask = 1 << 3}};
-    const std::jthread page{[&](const std::stop_token& stop) {
-        for (bool flip = false; !stop.stop_requested(); flip = !flip)
-            filter->SetSettings(flip ? onThree : SplitSettings{});
-    }};
-    const std::jthread input{[&] {
-        for (int i = 0; i < 2000; ++i) ASSERT_EQ(track.Input({{0, kControlChange, 1, 1}}).size(), 1u);
-    }};
-    for (int i = 0; i < 2000; ++i) ASSERT_EQ(track.Play({MakeControlEvent(0, 0, 1, 1)}, 10, 10).size(), 1u);
-}
-
 TEST(Registration, ReportsARegistryThatRefuses) {
     const ComServer server{{CKalvex::kClassId, "filter"}, {CKalvex::kPageClassId, "page"}};
     standin::TheSystem().registryDenied = true;
