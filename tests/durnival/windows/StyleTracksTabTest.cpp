@@ -248,6 +248,34 @@ TEST_F(StyleTracksTab, RowsThatAnotherPageHasDeletedEditNoOtherTrack) {
     EXPECT_THAT(tab.Shown(kName), ElementsAre("Brass", "(none)"));
 }
 
+TEST_F(StyleTracksTab, TheSecondMenuSortsAndConsolidatesTheShownStyle) {
+    tab.Show("Style: Pop Band");
+    const std::tuple<const char*, Column, const char*> orders[]{
+        {"By Name", kName, "Bass"}, {"By Mode", kName, "Drums"}, {"By Variation", kVariation, "Variation 1"}};
+    for (const auto& [order, column, first] : orders) {
+        SecondMenu({"Sort Tracks", order});
+        EXPECT_EQ(tab.Cell(0, column), first);
+    }
+
+    tab.Show("Arpeggio: Runs");
+    tab.Mark({0});
+    tab.DeleteMarked();
+    SecondMenu({"Consolidate"});
+    EXPECT_THAT(tab.Shown(kVariation), ElementsAre("Pattern 1"));
+}
+
+TEST_F(StyleTracksTab, AStyleThatAnotherPageHasDeletedLeavesTheTabAtTheNextClick) {
+    const OpenPage second;
+    tab.Show("Phrase: Horns");
+    host::ExpectBox("Warning", "Do you really want to delete the phrase", IDYES);
+    second.Menu({"Delete Phrase", "Horns"});
+    if (At(IDC_TRACKS_NEW).IsEnabled()) tab.Click(IDC_TRACKS_NEW);
+
+    EXPECT_THAT(tab.Shown(kName), IsEmpty());
+    EXPECT_THAT(host::EntriesOf(At(IDC_TRACKS_STYLE)), ElementsAre("Style: Pop Band", "Arpeggio: Runs"));
+    EXPECT_FALSE(At(IDC_TRACKS_NEW).IsEnabled());
+}
+
 TEST_F(StyleTracksTab, ThePageMayCloseUnderABox) {
     tab.Show("Phrase: Horns");
     tab.Mark({0});
