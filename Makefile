@@ -1,5 +1,5 @@
 # The project's commands: a thin layer over the presets in CMakePresets.json.
-.PHONY: demo test fuzz dist native format check-format test-native test-threads test-windows toolchain clean
+.PHONY: demo test fuzz bench dist native format check-format test-native test-threads test-windows toolchain clean
 .NOTPARALLEL:
 
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) $(2)
@@ -33,6 +33,9 @@ dist: toolchain
 
 native: toolchain
 	$(call build,native)
+
+bench: native
+	build/native/bin/benchmarks
 
 test-native: toolchain
 	$(call build,asan)

@@ -20,7 +20,7 @@ void SoundingNoteList::Clear() {
     for (Lane& lane : lanes_) lane.Clear();
 }
 
-bool SoundingNoteList::Lane::SoundsAt(Tick time) {
+inline bool SoundingNoteList::Lane::SoundsAt(Tick time) {
     MoveCursor(time);
     return !past_.empty() && past_.back().reach >= time;
 }
@@ -30,7 +30,7 @@ void SoundingNoteList::Lane::Add(Tick start, Tick end) {
     PushPast({start, end});
 }
 
-void SoundingNoteList::Lane::Erase(Tick from, Tick thru) {
+inline void SoundingNoteList::Lane::Erase(Tick from, Tick thru) {
     MoveCursor(thru);
     while (!past_.empty() && past_.back().start >= from) past_.pop_back();
 }
@@ -40,7 +40,15 @@ void SoundingNoteList::Lane::Clear() {
     future_.clear();
 }
 
-void SoundingNoteList::Lane::MoveCursor(Tick time) {
+inline void SoundingNoteList::Lane::MoveCursor(Tick time) {
+    // Asked many times for every note, and nearly always for nothing.
+    const bool misplaced =
+        (!past_.empty() && past_.back().start > time) || (!future_.empty() && future_.back().start <= time);
+    if (misplaced) [[unlikely]]
+        ShiftNotes(time);
+}
+
+void SoundingNoteList::Lane::ShiftNotes(Tick time) {
     for (; !past_.empty() && past_.back().start > time; past_.pop_back()) future_.push_back(past_.back());
     for (; !future_.empty() && future_.back().start <= time; future_.pop_back()) PushPast(future_.back());
 }

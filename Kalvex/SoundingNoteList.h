@@ -39,6 +39,7 @@ private:
     private:
         /// Leaves in `past_` exactly the notes that start at or before `time`.
         void MoveCursor(Tick time);
+        void ShiftNotes(Tick time);
         void PushPast(SplitEvent note);
 
         std::vector<SplitEvent> past_;

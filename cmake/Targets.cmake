@@ -42,3 +42,14 @@ function(add_tests name)
     target_link_libraries(${name} PRIVATE ${arg_USES} test_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
 endfunction()
+
+# add_help(NAME): the help file that the plug-in's page opens, compiled from docs/help/ into the dist folder.
+function(add_help name)
+    set(sources ${PROJECT_SOURCE_DIR}/docs/help/Common.but ${PROJECT_SOURCE_DIR}/docs/help/${name}.but)
+    add_custom_command(OUTPUT ${TROLVANE_DIST}/${name}.chm
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${TROLVANE_DIST}
+        COMMAND halibut --chm=${TROLVANE_DIST}/${name}.chm ${sources}
+        DEPENDS ${sources})
+    add_custom_target(${name}_help DEPENDS ${TROLVANE_DIST}/${name}.chm)
+    add_dependencies(dist ${name}_help)
+endfunction()

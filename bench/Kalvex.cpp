@@ -1,0 +1,115 @@
+// Kalvex through its host interfaces: a four-part track with a controller, in blocks of a quarter note.
+#include "Kalvex/Kalvex.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bench/Allocations.h"
+#include "tests/host/Track.h"
+
+namespace {
+
+constexpr Tick kBlock = 480;
+constexpr int kBlocksPerBar = 4;
+constexpr int kSixteenth = 8;
+
+struct Rig {
+    explicit Rig(const SplitSettings& settings) { filter->SetSettings(settings); }
+
+    /// Four chords of four notes, played a little loosely, and four controllers.
+    void FillBlock(int block) {
+        input.records.clear();
+        for (int step = 0; step < 4; ++step) {
+            const Tick time = block * kBlock + step * kBlock / 4;
+            input.records.push_back(MakeControlEvent(time, 0, 11, 100 + step));
+            for (int voice = 0; voice < 4; ++voice) {
+                input.records.push_back(MakeNoteEvent(time + voice, 0, 48 + (voice * 17 + step * 5) % 36, 100, 150));
+            }
+        }
+    }
+
+    void Split(int block) {
+        output.records.clear();
+        track.Filter().OnEvents(block * kBlock, (block + 1) * kBlock - 1, &input, &output);
+    }
+
+    host::Context context;
+    com::Ptr<CKalvex> filter = com::Make<CKalvex>();
+    host::Track track{com::Ptr<IUnknown>{filter->Unknown()}, context};
+    host::EventQueue input;
+    host::EventQueue output;
+};
+
+/// Also counts the allocations, after one block to warm up.
+template <class Block>
+void MeasureBlocks(benchmark::State& state, Block block) {
+    block();
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCount();
+        block();
+        allocations += AllocationCount() - before;
+    }
+    state.counters["allocations"] = double(allocations);
+}
+
+void PlainCopy(benchmark::State& state) {
+    Rig rig{{}};
+    rig.FillBlock(0);
+    IMfxEventQueue* input = &rig.input;
+    IMfxEventQueue* output = &rig.output;
+    benchmark::DoNotOptimize(input);  // a filter cannot see through the host's queues either
+    benchmark::DoNotOptimize(output);
+    MeasureBlocks(state, [&] {
+        rig.output.records.clear();
+        ForEachInQueue<MfxEvent>(input, [&](const MfxEvent& event) { output->Add(&event); });
+    });
+}
+
+void KalvexTrackSplit(benchmark::State& state) {
+    Rig rig{{.track = {TrackSplitType(state.range()), NonNoteHandling::Unchanged, kSixteenth}}};
+    rig.FillBlock(0);
+    MeasureBlocks(state, [&] { rig.Split(0); });
+}
+
+void KalvexLiveSplit(benchmark::State& state) {
+    Rig rig{{.live = {LiveSplitType(state.range()), NonNoteHandling::Duplicate}}};
+    host::DataQueue input{{{0, kNoteOn, 60, 90},
+                           {0, kNoteOn, 64, 90},
+                           {1, kControlChange, 1, 5},
+                           {2, kNoteOff, 60, 0},
+                           {2, kNoteOff, 64, 0}}};
+    host::DataQueue output;
+    MeasureBlocks(state, [&] {
+        output.records.clear();
+        rig.track.Filter().OnInput(&input, &output);
+    });
+}
+
+/// The mean block of the fifty bars before bar 100 and before bar 2,000, played through from the start.
+void KalvexOverlapThroughASong(benchmark::State& state) {
+    Rig rig{{.track = {TrackSplitType::Overlap}}};
+    for (auto _ : state) {
+        int block = 0;
+        const auto playTo = [&](int bar) {
+            const auto start = std::chrono::steady_clock::now();
+            const int count = bar * kBlocksPerBar - block;
+            for (; block < bar * kBlocksPerBar; ++block) rig.FillBlock(block), rig.Split(block);
+            return std::chrono::duration<double, std::micro>{std::chrono::steady_clock::now() - start}.count() / count;
+        };
+        for (const int bar : {100, 2000}) {
+            playTo(bar - 50);
+            benchmark::Counter& mean = state.counters["us_bar" + std::to_string(bar)];
+            mean = {mean + playTo(bar), benchmark::Counter::kAvgIterations};
+        }
+        rig.track.Stop();
+    }
+}
+
+BENCHMARK(PlainCopy);
+BENCHMARK(KalvexTrackSplit)->ArgName("type")->DenseRange(0, 4);
+BENCHMARK(KalvexLiveSplit)->ArgName("type")->Arg(int(LiveSplitType::SameTime))->Arg(int(LiveSplitType::Overlap));
+BENCHMARK(KalvexOverlapThroughASong)->Unit(benchmark::kMillisecond);
+
+}  // namespace
