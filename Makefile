@@ -1,5 +1,5 @@
 # The project's commands: a thin layer over the presets in CMakePresets.json.
-.PHONY: demo test fuzz bench dist native format check-format test-native test-threads test-windows toolchain clean
+.PHONY: demo test fuzz bench dist native format check-format check-includes test-native test-threads test-windows toolchain clean
 .NOTPARALLEL:
 
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) $(2)
@@ -20,7 +20,7 @@ demo: toolchain
 	rm -rf build/demo && mkdir -p build/demo
 	tools/with-wine tools/wine32 build/windows/bin/host.exe demo build/demo
 
-test: check-format test-native test-threads test-windows
+test: check-format check-includes test-native test-threads test-windows
 
 # Debian's default clang, 14, cannot compile the standard library's ranges.
 fuzz:
@@ -54,6 +54,9 @@ format: toolchain
 
 check-format: toolchain
 	$(sources) | xargs -0 clang-format --dry-run --Werror
+
+check-includes:
+	tools/check-includes
 
 toolchain:
 	@tools/install-toolchain

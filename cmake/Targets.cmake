@@ -33,14 +33,15 @@ function(add_plugin name)
     add_dependencies(dist ${name})
 endfunction()
 
-# add_tests(NAME FOLDERS ... USES ...): a GoogleTest program. CTest runs each of its tests in a process of its own.
+# add_tests(NAME FOLDERS ... USES ... [PROPERTIES ...]): a GoogleTest program. CTest gives each test its own process.
 function(add_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES;PROPERTIES")
     sources_in(sources FOLDERS ${arg_FOLDERS} PATTERNS *.cpp)
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE -O0) # tests spend their time compiling, not running
     target_link_libraries(${name} PRIVATE ${arg_USES} test_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+        PROPERTIES ${arg_PROPERTIES})
 endfunction()
 
 # add_help(NAME): the help file that the plug-in's page opens, compiled from docs/help/ into the dist folder.

@@ -40,6 +40,7 @@ CDurnival::~CDurnival() {
 
 HRESULT CDurnival::Connect(IUnknown* context) noexcept {
     return com::Guarded([&] {
+        ReleaseHost();  // of a host that connects twice
         {
             const ArrangerLock lock;
             host_.Bind(context);

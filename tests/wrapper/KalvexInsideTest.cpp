@@ -1,7 +1,7 @@
 // The three real modules, each with the real Kalvex as its filter.
 #include "Kalvex/ui/KalvexIds.h"
-#include "platform/ui/Gdi.h"
 #include "tests/host/Track.h"
+#include "tests/host/windows/Census.h"
 #include "tests/host/windows/User.h"
 #include "tests/wrapper/Fixture.h"
 
@@ -22,22 +22,6 @@ HostEvents HostNotes(const Events& notes) {
     HostEvents events;
     for (const MfxEvent& note : notes) events.push_back(HostNote(note));
     return events;
-}
-
-int CountWindows(HWND parent) {
-    int count = 0;
-    for (HWND window = nullptr; (window = FindWindowExA(parent, window, nullptr, nullptr));) {
-        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) count += 1 + CountWindows(window);
-    }
-    return count;
-}
-
-/// Wine does not count them for us, but it takes the index of a handle for the handle.
-int CountGdiObjects() {
-    if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return int(count);
-    int count = 0;
-    for (std::uintptr_t index = 1; index <= 0xFFFF; ++index) count += GetObjectType(HGDIOBJ(index)) != 0;
-    return count;
 }
 
 struct KalvexInside : testing::TestWithParam<ModuleProduct> {
@@ -86,7 +70,7 @@ TEST_P(KalvexInside, ShowsAWorkingPageEachTimeTheViewIsAttached) {
 }
 
 TEST_P(KalvexInside, LeavesNothingBehindHoweverOftenItIsLoaded) {
-    constexpr int kRounds = 20;
+    constexpr int kRounds = 70;  // with three modules, more than 200 in all
     const auto round = [&](int number) {
         {
             MidiModule module{GetParam()};
@@ -99,17 +83,11 @@ TEST_P(KalvexInside, LeavesNothingBehindHoweverOftenItIsLoaded) {
         Pump();
         ASSERT_EQ(GetModuleHandleA(GetParam().name), nullptr);
     };
-    const auto census = [] { return std::pair{CountWindows(nullptr) + CountWindows(HWND_MESSAGE), CountGdiObjects()}; };
 
     for (int number = 0; number < 4; ++number) round(number);  // fills the system's caches
-    const auto before = census();
+    const Census before = Census::Take();
     for (int number = 0; number < kRounds; ++number) round(number);
-    EXPECT_EQ(census(), before);
-
-    const Frame window{"counted"};
-    const ui::Brush brush{CreateSolidBrush(0)};
-    EXPECT_GT(census().first, before.first);
-    EXPECT_GT(census().second, before.second);
+    EXPECT_EQ(Census::Take(), before);
 }
 
 }  // namespace
