@@ -1,24 +1,11 @@
 // Which rows a grid has, and which of them are selected.
 #pragma once
 
-#include <cstdint>
+#include "platform/RowKey.h"
+
 #include <vector>
 
 namespace ui {
-
-/// Tells a row from the others, wherever it stands. Rows that are alike in every way may share a key.
-using RowKey = std::uint64_t;
-
-/// A key for a row that has no identity but its contents: numbers, enumerations and pointers.
-template <class... Fields>
-RowKey MakeRowKey(Fields... fields) {
-    RowKey key = 0;
-    for (const RowKey field : {RowKey(fields)...}) {
-        key = (key ^ field) * 0x9E3779B97F4A7C15 + 1;
-        key ^= key >> 29;
-    }
-    return key;
-}
 
 class GridRows {
 public:

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "Durnival/ui/editing/HostTime.h"
-#include "platform/ui/GridRows.h"
+#include "platform/RowKey.h"
 
 /// Finds an event again after others have come and gone. It finds none once the event has changed, or while another
 /// arrangement is the current one.

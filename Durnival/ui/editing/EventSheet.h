@@ -4,7 +4,7 @@
 
 #include "Durnival/data/StyleDat.h"
 #include "Durnival/ui/editing/EventFields.h"
-#include "platform/ui/GridRows.h"
+#include "platform/RowKey.h"
 
 class EventSheet {
 public:
