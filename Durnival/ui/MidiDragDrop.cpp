@@ -1,7 +1,6 @@
 #include "Durnival/ui/MidiDragDrop.h"
 
-#include <shlwapi.h>
-
+#include "platform/win32/FileStream.h"
 #include "platform/win32/Handle.h"
 #include "shared/MemoryStream.h"
 #include "shared/Text.h"
@@ -39,9 +38,15 @@ Bytes BytesOf(IStream* stream) {
 }
 
 Bytes BytesOf(const wchar_t* path) {
-    com::Ptr<IStream> file;
-    SHCreateStreamOnFileW(path, STGM_READ | STGM_SHARE_DENY_NONE, file.Out());
-    return BytesOf(file.Get());
+    const HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    com::Ptr<IStream> stream;
+    // A dropped name could be a port or a pipe, and reading those may never return.
+    if (GetFileType(file) != FILE_TYPE_DISK || FAILED(platform::CreateStreamOnFileHandle(stream.Out(), file))) {
+        CloseHandle(file);
+    }
+    return BytesOf(stream.Get());
 }
 
 /// Empty when the source gives nothing.

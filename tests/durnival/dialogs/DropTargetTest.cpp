@@ -30,7 +30,7 @@ struct Tab final : ui::Dialog {
 
 const Events kNotes{MakeNoteEvent(0, 0, 60, 100, 240), MakeNoteEvent(480, 3, 64, 90, 240)};
 
-TEST(DropTarget, TakesMidiInMemoryOrAStreamAndNothingElse) {
+TEST(DropTarget, TakesMidiInMemoryAStreamOrAFileAndNothingElse) {
     Tab tab;
     const Bytes file = RecordMidiFile(kNotes, 480);
     const struct {
@@ -40,6 +40,7 @@ TEST(DropTarget, TakesMidiInMemoryOrAStreamAndNothingElse) {
     } cases[] = {
         {{file}, DROPEFFECT_COPY, true},
         {{file, "standard midi file", TYMED_ISTREAM}, DROPEFFECT_COPY, true},
+        {{file, "Standard MIDI File", TYMED_FILE}, DROPEFFECT_COPY, true},
         {{file, "Standard MIDI Files"}, DROPEFFECT_NONE, false},
         {{Bytes(file.begin(), file.end() - 9), "Standard MIDI File", TYMED_ISTREAM}, DROPEFFECT_COPY, false},
         {{}, DROPEFFECT_COPY, false},

@@ -31,6 +31,7 @@ public:
             CreateStreamOnHGlobal(nullptr, TRUE, &medium->pstm);
             return medium->pstm->Write(bytes_.data(), bytes_.size(), nullptr);  // which leaves it at its end
         }
+        if (format_.tymed == TYMED_FILE) return SaveAsFile(medium);
         medium->hGlobal = GlobalAlloc(GMEM_MOVEABLE, bytes_.size());
         if (void* memory = GlobalLock(medium->hGlobal)) std::memcpy(memory, bytes_.data(), bytes_.size());
         GlobalUnlock(medium->hGlobal);
@@ -50,6 +51,20 @@ public:
     HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
 
 private:
+    /// Releasing the medium deletes the file, as it does for a sequencer's own.
+    HRESULT SaveAsFile(STGMEDIUM* medium) const {
+        wchar_t folder[MAX_PATH], name[MAX_PATH];
+        if (!GetTempPathW(MAX_PATH, folder) || !GetTempFileNameW(folder, L"drp", 0, name)) return E_FAIL;
+        const HANDLE file = CreateFileW(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(file, bytes_.data(), DWORD(bytes_.size()), &written, nullptr);
+        CloseHandle(file);
+        const std::size_t size = (wcslen(name) + 1) * sizeof(wchar_t);
+        medium->lpszFileName = static_cast<LPOLESTR>(CoTaskMemAlloc(size));
+        std::memcpy(medium->lpszFileName, name, size);
+        return written == bytes_.size() ? S_OK : E_FAIL;
+    }
+
     const Bytes& bytes_;
     FORMATETC format_;
 };

@@ -10,7 +10,7 @@ namespace host {
 struct DraggedData {
     Bytes bytes;
     std::string format = "Standard MIDI File";
-    TYMED medium = TYMED_HGLOBAL;  ///< or TYMED_ISTREAM
+    TYMED medium = TYMED_HGLOBAL;  ///< or TYMED_ISTREAM or TYMED_FILE
 };
 
 /// The DROPEFFECT values that the target has answered.
