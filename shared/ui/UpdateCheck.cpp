@@ -1,5 +1,8 @@
 #include "shared/ui/UpdateCheck.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Maker.h"
 #include "platform/Com.h"
 #include "platform/Prompts.h"
@@ -13,24 +16,30 @@ constexpr int kHttpOk = 200;
 constexpr std::size_t kLongestVersionText = 2047;
 constexpr double kSmallestStep = 0.001;
 
-double ReadInstalledVersion() {
-    return ParseReal(registry::Read(SuiteKey(), "DurnivalVersion").text).value_or(0);
+/// In single precision, in which versions have always been compared: 1.191 is no update of 1.19.
+float ParseVersion(std::string_view text) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return float(std::clamp(ParseReal(text).value_or(0), -kLargest, kLargest));
+}
+
+float ReadInstalledVersion() {
+    return ParseVersion(registry::Read(SuiteKey(), "DurnivalVersion").text);
 }
 
 /// The server's text is a word and a number. Anything else counts as version 0.
-double ReadPublishedVersion() {
+float ReadPublishedVersion() {
     const platform::HttpReply reply =
         platform::CHttpSession{}.Get(maker::kUpdateHost, "download/version.txt", kLongestVersionText);
     if (reply.status != kHttpOk) throw Failure{Format("HTTP status %d", reply.status)};
     const auto words = SplitWords(reply.body);
-    return words.size() >= 2 ? ParseReal(words[1]).value_or(0) : 0;
+    return words.size() >= 2 ? ParseVersion(words[1]) : 0;
 }
 
 }  // namespace
 
 void OnCheckForUpdate(HWND owner) {
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    double ahead = 0;
+    float ahead = 0;
     if (FAILED(com::Guarded([&] { ahead = ReadPublishedVersion() - ReadInstalledVersion(); }))) {
         platform::ShowMessage(
             "Failed to connect to server and read version information.\n\nPossible reasons:\n\n"

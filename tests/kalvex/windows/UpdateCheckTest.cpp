@@ -76,6 +76,7 @@ TEST(UpdateCheck, OffersOnlyANewerVersionAndReportsEveryOtherReply) {
     } cases[] = {
         {"2.14", ok + "Durnival 2.15\r\n", kOffer},
         {"2.15", ok + "Durnival 2.15\r\n", kSilent},
+        {"1.19", ok + "Durnival 1.191", kSilent},  // a step of 0.001 is no update, in single precision
         {"", ok + std::string(1500, 'w') + " 0.5", kOffer},
         {"", ok + "<html>", kSilent},
         {"1.0", "HTTP/1.0 404 Not Found\r\n\r\nError 404", kError},
