@@ -1,5 +1,9 @@
 #include "tests/kalvex/KalvexTest.h"
 
+// AddressSanitizer's, which the native tests run under. Both hooks are needed.
+extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                                       void (*)(const volatile void*));
+
 namespace {
 
 using host::LiveData;
@@ -75,6 +79,30 @@ TEST_F(LiveSplitting, TheSeventeenthNoteWrapsOrSharesTheLastChannel) {
         track.Stop();
         for (int key = 0; key < 16; ++key) track.Input({On(0, key)});
         EXPECT_EQ(track.Input({On(0, 16), Off(16)}), (LiveData{On(0, 16, channel), Off(16, channel)}));
+    }
+}
+
+thread_local int allocations = 0;
+
+TEST_F(LiveSplitting, AllocatesNothing) {
+    if (!__sanitizer_install_malloc_and_free_hooks) GTEST_SKIP() << "allocations are counted by AddressSanitizer";
+    static const bool counting = __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, std::size_t) { ++allocations; }, [](const volatile void*) {});
+    ASSERT_TRUE(counting);
+
+    host::DataQueue input{{On(0, 60), On(0, 64), Cc(), Off(60), kClock, Silent(64), On(120, 67)}};
+    for (const LiveSplitType type : {SameTime, Overlap}) {
+        filter->SetSettings({.live = {type, Duplicate, kEighth}});
+        track.Stop();
+        host::DataQueue output;
+        int before = allocations;
+        output.records.reserve(input.records.size() * kChannelCount);
+        ASSERT_GT(allocations, before);  // the count works
+
+        before = allocations;
+        EXPECT_EQ(filter->OnInput(&input, &output), S_OK);
+        EXPECT_EQ(allocations, before) << int(type);
+        EXPECT_EQ(output.records.size(), 8u);
     }
 }
 

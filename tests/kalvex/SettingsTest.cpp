@@ -53,6 +53,25 @@ TEST_F(KalvexSettings, AFailedLoadSaysWhyChangesNothingAndDoesNotHoldUpPlayback)
     EXPECT_EQ(standin::TakeBoxes().at(0).text, "Error: NULL-Stream");
 }
 
+TEST_F(KalvexSettings, AFailedSaveNamesTheFieldThatDidNotFit) {
+    struct Short : MemoryStream {
+        HRESULT STDMETHODCALLTYPE Write(const void* data, ULONG size, ULONG* written) noexcept override {
+            if (Contents().size() + size > room) return E_FAIL;
+            return MemoryStream::Write(data, size, written);
+        }
+        std::size_t room = 0;
+    };
+    const std::pair<std::size_t, const char*> cases[] = {
+        {0, "Write Error: wI"}, {9, "Write Error: wC"}, {11, "Write Error: wINT16"}, {15, "Write Error: wB"}};
+    for (const auto& [room, text] : cases) {
+        Short stream;
+        stream.room = room;
+        EXPECT_EQ(filter->Save(&stream, true), E_FAIL);
+        EXPECT_THAT(standin::TakeBoxes(),
+                    testing::ElementsAre(testing::FieldsAre(text, "Error while loading preset", platform::Icon::None)));
+    }
+}
+
 TEST(Registration, ReportsARegistryThatRefuses) {
     const ComServer server{{CKalvex::kClassId, "filter"}, {CKalvex::kPageClassId, "page"}};
     standin::TheSystem().registryDenied = true;

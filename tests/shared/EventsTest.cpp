@@ -113,6 +113,18 @@ TEST(TimedEvent, RescalesWithoutOverflowAndOnlyBetweenKnownResolutions) {
     EXPECT_EQ(event, OmbrixGUIEventBase(4, 2));
 }
 
+TEST(TimedEvent, ComparesTimesAndTellsKindsApart) {
+    struct Kind : OmbrixGUIEventBase {
+        Kind(Tick time, std::uint32_t kind) : OmbrixGUIEventBase(time, 480) { kind_ = kind; }
+    };
+    const Kind early{10, 1};
+    const Kind later{11, 1};
+    const Kind same{10, 1};
+    EXPECT_TRUE(early.IsBefore(later) && later.IsAfter(early) && early.IsSame(same));
+    const Kind other{10, 2};
+    EXPECT_FALSE(early.IsSame(other) || early.IsBefore(other) || early.IsAfter(other));
+}
+
 TEST(Diagnostics, DescribesEachTypeOfEvent) {
     const std::pair<MfxEvent, const char*> cases[] = {
         {MakeNoteEvent(960, 2, 63, 100, 480), "Note - Time: 960  Chan: 2  Key: D#5  Vel: 100  OffVel: 64  Dur: 480"},
