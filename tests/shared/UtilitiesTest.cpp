@@ -78,10 +78,12 @@ TEST(PageRegistry, ReachesOnlyPagesThatAreOpen) {
     RegisterPageWindow(Window(4), filter + 3, nullptr);
     BroadcastToPages(WM_USER, 0, 0, page + 1);
     EXPECT_THAT(WindowsReached(), ElementsAre(Window(1), Window(3)));
+    EXPECT_EQ(FindPageEntry(filter), Window(1));
 
     UnregisterPageWindow(Window(1));
     for (int i = 0; i < 2; ++i) PostToPageWindow(WM_USER, 0, 0, filter + i);
     EXPECT_THAT(WindowsReached(), ElementsAre(Window(2)));
+    EXPECT_EQ(FindPageEntry(filter), nullptr);
 }
 
 TEST(UrlCoding, RoundTripsAndLeavesBrokenEscapesAlone) {
