@@ -98,6 +98,7 @@ struct IGenericPlugController : IPlugController {
     virtual ModuleResult STDMETHODCALLTYPE findParameterByTag(int tag, PlugParameter** parameter) = 0;
 };
 
+/// Inferred: that a size is 32 bits wide.
 struct IPersistentChunk : FUnknown {
     static constexpr GUID kIid = com::Guid("{7041A824-FC9A-488A-8F07-DAC05061E933}");
 
@@ -107,6 +108,7 @@ struct IPersistentChunk : FUnknown {
     virtual ModuleResult STDMETHODCALLTYPE getChunk(void* data, std::int32_t* size) = 0;
 };
 
+/// Inferred: that a size is 32 bits wide.
 struct IUIFactory : FUnknown {
     static constexpr GUID kIid = com::Guid("{0466B783-A086-11D5-BECC-00A0C9A636BC}");
 

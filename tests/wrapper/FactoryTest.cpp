@@ -39,10 +39,64 @@ TEST(ModuleInterfaces, KeepTheHostsSlots) {
     EXPECT_EQ(SlotsOf(&E::initialize, &E::terminate, &E::getInfo, &E::configure, &E::receiveEvent, &E::playAction,
                       &E::positAction, &E::swapAction, &E::stopAction, &E::startAction),
               (Slots{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    EXPECT_EQ(SlotsOf(&IPluginFactory::createInstance, &IGenericPlugController::findParameterByTag,
-                      &IPersistentChunk::setChunk, &IPersistentChunk::getChunk, &IUIFactory2::readSkinResource,
-                      &IViewFactory::createView, &IPlugView::detachFromParent, &IPlugView::setRect),
-              (Slots{6, 7, 4, 5, 5, 3, 4, 8}));
+    using F = IPluginFactory;
+    EXPECT_EQ(SlotsOf(&F::readFactoryInfo, &F::classCount, &F::readClassInfo, &F::createInstance), (Slots{3, 4, 5, 6}));
+    using C = IGenericPlugController;
+    EXPECT_EQ(SlotsOf(&C::findParameterByName, &C::parameterChanged, &C::parameterCount, &C::readParameterName,
+                      &C::findParameterByTag),
+              (Slots{3, 4, 5, 6, 7}));
+    using U = IUIFactory2;
+    EXPECT_EQ(SlotsOf(&IPersistentChunk::readChunkId, &IPersistentChunk::setChunk, &IPersistentChunk::getChunk,
+                      &U::findUIObject, &U::readSkinTemplate, &U::readSkinResource, &IViewFactory::createView,
+                      &IViewFactory::slot4),
+              (Slots{3, 4, 5, 3, 4, 5, 3, 4}));
+    using V = IPlugView;
+    EXPECT_EQ(SlotsOf(&V::attachToParent, &V::detachFromParent, &V::slot5, &V::slot6, &V::slot7, &V::setRect),
+              (Slots{3, 4, 5, 6, 7, 8}));
+    using S = SelectionStub;
+    EXPECT_EQ(SlotsOf(&HostInfoInterface::hostName, &HostInfoInterface::hostVersion, &HostInfoInterface::hostBuild,
+                      &S::Slot3, &S::Slot4, &S::Slot5, &S::Slot6, &S::Slot7),
+              (Slots{3, 4, 5, 3, 4, 5, 6, 7}));
+}
+
+/// Calls a slot as a host made by another compiler does: through the object's table, __stdcall, the object first.
+template <class Result, class... Arguments>
+Result CallSlot(IUnknown* object, int slot, Arguments... arguments) {
+    using Entry = Result(__stdcall*)(IUnknown*, Arguments...);
+    return (*reinterpret_cast<Entry* const*>(object))[slot](object, arguments...);
+}
+
+// Both sides share the declarations here too, so a method that lost its calling convention would pass every other test.
+TEST(ModuleInterfaces, TakeCallsThroughTheirTablesAsCOMMakesThem) {
+    const ModuleProduct& product = kModules[2];
+    const MidiModule module{product};
+    const auto factory = module.Factory();
+    ClassInfoRecord info{};
+    EXPECT_EQ(CallSlot<int>(factory.Get(), 4), 1);
+    EXPECT_EQ(CallSlot<ModuleResult>(factory.Get(), 5, 0, &info), kAccepted);
+    EXPECT_EQ(info.classId, product.classId);
+
+    EffectInfoRecord record{8, -1};
+    EXPECT_EQ(CallSlot<ModuleResult>(&module.Effect(), 5, &record), kAccepted);
+    EXPECT_EQ(record.flag, 1);
+    EXPECT_EQ(CallSlot<ModuleResult>(&module.Effect(), 11, Tick{0}), kAccepted);
+    GUID chunkId{};
+    EXPECT_EQ(CallSlot<ModuleResult>(module.As<IPersistentChunk>().Get(), 3, &chunkId), kAccepted);
+    EXPECT_EQ(chunkId, product.classId);
+    std::int32_t size = 0;
+    EXPECT_EQ(CallSlot<ModuleResult>(module.As<IUIFactory2>().Get(), 5, "9", static_cast<void*>(nullptr), &size),
+              kAccepted);
+    EXPECT_EQ(size, 452);
+    EXPECT_EQ(CallSlot<ModuleResult>(module.As<IViewFactory>().Get(), 4, 0), kRefused);
+
+    ModuleContext context;
+    HostMidiEvent event{.time = 7, .status = 0xB0, .channel = 3, .data1 = 64};
+    const auto events = com::Query<HostMidiEventInterface>(context.Unknown());
+    EXPECT_EQ(CallSlot<Tick>(events.Get(), 10, &event), 7);
+    EXPECT_EQ(CallSlot<int>(events.Get(), 16, &event), 3);
+    EXPECT_EQ(CallSlot<int>(events.Get(), 19, &event), 64);
+    EXPECT_EQ(CallSlot<int>(com::Query<MasterTrackInfo>(context.Unknown()).Get(), 3), 480);
+    EXPECT_STREQ(CallSlot<const char*>(com::Query<HostInfoInterface>(context.Unknown()).Get(), 3), "Test host");
 }
 
 TEST(ModuleFactory, DescribesItsOneClassAndServesItsSkin) {
