@@ -169,6 +169,27 @@ TEST_F(ModuleLog, IsWrittenWhileTheRegistryAsksAndNoWrapperHasEnded) {
     EXPECT_THAT(Log(), Not(HasSubstr("Initialize")));
 }
 
+TEST_F(ModuleLife, LogsIntoItsOwnFolderWhenNoFileIsNamedButOnlyIfTheFolderIsThere) {
+    constexpr char kFolder[] = "c:\\tmp";
+    constexpr char kFile[] = "c:\\tmp\\mfxwrapper.log";
+    registry::WriteNumber(SuiteKey(), "vst_enable_debug", 1);
+    for (const bool folderIsThere : {false, true}) {
+        if (folderIsThere) {
+            ASSERT_TRUE(CreateDirectoryA(kFolder, nullptr));
+        }
+        module.emplace(product);
+        Open();
+        module.reset();  // closes the log, and lets the next module open it again
+        std::ifstream log{kFile};
+        EXPECT_EQ(log.is_open(), folderIsThere);
+        EXPECT_EQ(
+            std::string(std::istreambuf_iterator<char>{log}, {}).find("Initialize for plugin") != std::string::npos,
+            folderIsThere);
+    }
+    DeleteFileA(kFile);
+    RemoveDirectoryA(kFolder);
+}
+
 TEST_F(ModuleLog, MayBeClosedWhileAnotherWrapperWrites) {
     registry::WriteNumber(SuiteKey(), "vst_enable_debug", 1);
     std::atomic<bool> done = false;
