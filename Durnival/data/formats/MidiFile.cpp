@@ -12,6 +12,8 @@ using ByteSpan = std::span<const std::uint8_t>;
 constexpr std::uint8_t kStatusBit = 0x80;
 constexpr std::uint8_t kDataBits = 0x7F;
 constexpr std::uint8_t kEndOfExclusive = 0xF7;
+/// Bytes for the wire, in packets of their own, which no style has a use for.
+constexpr std::uint8_t kEscape = 0xF7;
 constexpr int kSmpteDivision = 0x8000;
 
 struct FixedMeta {
@@ -70,6 +72,7 @@ private:
         const std::uint8_t first = file_.ReadByte();
         if (first == kMetaEvent) return ReadMeta();
         if (first == kSystemMessage) return ReadSystemExclusive();
+        if (first == kEscape) return file_.SkipBytes(ReadVarLen());
         if (first > kSystemMessage) throw Failure{"Meta Error"};
 
         if (first & kStatusBit) runningStatus_ = first;
@@ -98,7 +101,7 @@ private:
             return listener_.Text(time_, type, text.substr(0, text.find('\0')));
         }
         ReportMeta(type, file_.ReadBytes(length));
-        if (type == MetaType::EndOfTrack) SkipPadding();
+        if (type == MetaType::EndOfTrack) SkipRest();
     }
 
     void ReportMeta(MetaType type, ByteSpan data) {
@@ -127,9 +130,11 @@ private:
         }
     }
 
-    /// Zeros behind the end of a track would pass for messages under the running status.
-    void SkipPadding() {
-        if (Remaining() < 1 || bytesBehind_ < 0) return;
+    /// Zeros behind the end of a track would pass for messages under the running status. A track that claims more
+    /// bytes than the file holds ends here.
+    void SkipRest() {
+        if (bytesBehind_ < 0) bytesBehind_ = std::int64_t(file_.BytesLeft());
+        if (Remaining() < 1) return;
         const ByteSpan rest = MidiFile{file_}.ReadBytes(Remaining());
         if (std::ranges::all_of(rest, [](std::uint8_t byte) { return byte == 0; })) file_.SkipBytes(rest.size());
     }

@@ -52,8 +52,9 @@ Recorder Record(const Bytes& file) {
 
 TEST(MidiFile, RunningStatusOutlivesMetaAndExclusiveEvents) {
     EXPECT_EQ(
-        Record(MidiTracks({"00FF5103 07A120  00FF5804 06031808  00FF7F01 00  00FF2000",
-                           "00 913C64  8100 FF0604 'A' 000000  00 3E50  01 F002 7EF7  00 3C00  00 C105  01 06"}))
+        Record(MidiTracks(
+                   {"00FF5103 07A120  00FF5804 06031808  00FF7F01 00  00FF2000",
+                    "00 913C64  8100 FF0604 'A' 000000  00 3E50  01 F002 7EF7  00 3C00  00 F70243F7  00 C105  01 06"}))
             .log,
         "96 [ 0:120bpm 0:6/8 ] [ 0:91,60,100 128:text6=A 128:91,62,80 129:F07EF7 129:91,60,0 129:C1,5,0 130:C1,6,0 ]");
 }
@@ -73,6 +74,17 @@ TEST(MidiFile, ToleratesOverflowedDataAndPaddingAndStopsBehindTheTracks) {
     EXPECT_EQ(file.ReadTag(), "MORE");
 }
 
+TEST(MidiFile, AnEndOfTrackEndsATrackThatClaimsMoreThanTheFileHolds) {
+    const std::string track = "00 903C64  60 803C40  00FF2F00";
+    for (const int overstatement : {1, 50}) {
+        const Bytes file =
+            Hex(Format("'MThd' 00000006 0001 0001 0060 'MTrk' %08zX", Hex(track).size() + overstatement) + track);
+        EXPECT_EQ(Record(file).log, "96 [ 0:90,60,100 96:80,60,64 ]") << overstatement;
+    }
+    EXPECT_EQ(ErrorOf([&] { Record(Hex("'MThd' 00000006 0001 0001 0060 'MTrk' 00000010 00903C64 60")); }),
+              "failure: EOF - read buffer");
+}
+
 TEST(MidiFile, NamesWhatIsDamaged) {
     const std::string head = "'MThd' 00000006 0001 0001 0060";
     const std::pair<Bytes, std::string> cases[]{
@@ -84,7 +96,7 @@ TEST(MidiFile, NamesWhatIsDamaged) {
         {Hex("'MThd' 00000006 0001 0001 0000"), "Division"},
         {Hex("'MThd' 00000006 0001 0001 E728"), "Division"},
         {Hex(head + "'XTrk'"), "MTrk"},
-        {Hex(head + "'MTrk' FFFFFFFF 00FF2F00"), "EOF - read buffer"},
+        {Hex(head + "'MTrk' FFFFFFFF 00903C64"), "EOF - read buffer"},
         {Hex(head + "'MTrk' 00000001 8100"), "Tklen"},
         {Hex(head + "'MTrk' 00000001 0090"), "tklen"},
         {MidiTracks({"8880808000 C000"}), "Delta Time"},
