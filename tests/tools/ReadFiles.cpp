@@ -38,6 +38,8 @@ bool Report(const char* path) {
         reason = failure.text;
     } catch (const std::exception& error) {
         reason = error.what();
+    } catch (...) {
+        reason = "Unknown exception";  // so that one odd file cannot end the run
     }
     std::ranges::replace_if(
         reason, [](unsigned char character) { return character < ' '; }, ' ');

@@ -53,6 +53,14 @@ TEST(StyleFile, Version100HasEveryNameAndNoInfo) {
     EXPECT_EQ(style.tracks.at(0)->events.size(), 3u);
 }
 
+TEST(StyleFile, AnInfoTooLongForItsPrefixIsPaddedAndComesBackWhole) {
+    const std::string info(300, 'i');
+    const Bytes file = Hex("C8000000" + std::string(48, '0') + "01'A' 00  8001'" + info + "'" +
+                           std::string(2 * 84, '0') + "00000000 00000000  04000000 04000000 C0030000 00000000");
+    EXPECT_EQ(WriteStyle({.name = "A", .styleInfo = info}), file);
+    EXPECT_EQ(ReadStyle(file).styleInfo, info);
+}
+
 TEST(StyleFile, RefusesWhatCannotBePlayed) {
     EXPECT_EQ(ErrorOf([] { ReadStyle(Hex("2C010000")); }),
               "error: Error loading style (Error code ver300).\nPlease check if you selected a valid Durnival style.");
