@@ -72,6 +72,8 @@ TEST(StyleFile, RefusesWhatCannotBePlayed) {
         {"03000000 08000000 E0010000", "03000000 00000000 E0010000", "code meter"},
         {"03000000 08000000 E0010000", "FDFFFFFF F8FFFFFF E0010000", "code meter"},
         {"03000000 08000000 E0010000", "03000000 10000000 01000000", "code meter"},
+        {"03000000 08000000 E0010000", "03000000 08000000 00000000", "code meter"},
+        {"03000000 08000000 E0010000", "03000000 08000000 20FFFFFF", "code meter"},
         {"'Bass' 02", "'Bass' 10", "code channel"},
         {"18000000 05", "2F000000 05", "code chord"},
         {"18000000 05", "FFFFFFFF 05", "code chord"},
