@@ -27,13 +27,24 @@ std::vector<Pattern::Setting> IndexSettings(std::span<const MfxEvent> events) {
     return settings;
 }
 
+std::int64_t ReachOf(const StyleTrack& track, std::span<const MfxEvent> events) {
+    std::int64_t reach = 0;
+    for (const MfxEvent& event : events) {
+        if (!event.IsNote() || event.time >= track.length) continue;
+        const bool open = event.note.duration > std::uint32_t{kLastTick};
+        reach = std::max(reach, open ? track.length : std::int64_t{event.time} + event.note.duration);
+    }
+    return reach;
+}
+
 std::vector<Pattern> Prepare(const StyleDat& style, int variation) {
     std::vector<Pattern> patterns;
     for (int index = 0; index < std::ssize(style.tracks); ++index) {
         const StyleTrack& track = *style.tracks[index];
         if (track.variation != variation || track.channel >= kChannelCount) continue;
         const auto events = EventsWithinLength(track);
-        if (!events.empty()) patterns.push_back({&track, index, style.timebase, events, IndexSettings(events)});
+        if (events.empty()) continue;
+        patterns.push_back({&track, index, style.timebase, events, IndexSettings(events), ReachOf(track, events)});
     }
     return patterns;
 }

@@ -20,6 +20,7 @@ struct Pattern {
     int timebase;
     std::span<const MfxEvent> events;  ///< those from tick 0 through the track's length; never empty
     std::vector<Setting> settings;     ///< from the last to the first
+    std::int64_t reach;                ///< where its last note ends; past the track's length when one is tied over
 };
 
 class PatternCache {

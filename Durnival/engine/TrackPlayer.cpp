@@ -70,10 +70,11 @@ private:
         return ScaleTicks(ticks, pattern_.timebase, placement_.ticksPerQuarter);
     }
 
-    Tick TimeOf(const MfxEvent& event) const {
-        return ClampTicks(placement_.start +
-                          (loopStart_ + event.time) * placement_.ticksPerQuarter / pattern_.timebase);
+    Tick TimeAt(Position position) const {
+        return ClampTicks(placement_.start + position * placement_.ticksPerQuarter / pattern_.timebase);
     }
+
+    Tick TimeOf(const MfxEvent& event) const { return TimeAt(loopStart_ + event.time); }
 
     /// The first position whose time is `time` or later.
     Position PositionAt(Tick time) const {
@@ -81,10 +82,13 @@ private:
         return (elapsed * pattern_.timebase + placement_.ticksPerQuarter - 1) / placement_.ticksPerQuarter;
     }
 
-    Tick DurationOf(const MfxEvent& note) const {
+    /// In the pattern's ticks: an open note ends with its pass.
+    std::int64_t PatternDurationOf(const MfxEvent& note) const {
         const bool open = note.note.duration > std::uint32_t{kLastTick};
-        return InHostTicks(open ? std::int64_t{track_.length} - note.time : note.note.duration);
+        return open ? std::int64_t{track_.length} - note.time : note.note.duration;
     }
+
+    Tick DurationOf(const MfxEvent& note) const { return InHostTicks(PatternDurationOf(note)); }
 
     /// A chord that comes before this time is already the chord of a note at `time`.
     std::int64_t AnticipationEnd(Tick time) const {
@@ -115,18 +119,34 @@ private:
 
         bool bent = false;
         bool any = false;
+        // Not a note that began too late to be held, or that ends too soon to matter.
+        const auto restrike = [&](const MfxEvent& note, Tick time) {
+            if (AnticipationEnd(time) > now) return;
+            const Tick left = ClampTicks(std::int64_t{time} + DurationOf(note) - now);
+            if (left <= negligible || !outputs_.TakeStep()) return;
+            if (!std::exchange(any, true)) ChaseControllers(!bent);
+            DEBUG_LOG("   cur_correct: correct=%d   offset=%d  time=%d\n   dur=%d  ", offset - note.time, offset,
+                      note.time, int(note.note.duration));
+            EmitNote(note, now, std::max(left, 1));
+        };
         for (const MfxEvent& event : events_.first(next_)) {
             bent |= event.type == MfxEventType::Wheel;
             if (!event.IsNote()) continue;
-            const Tick time = TimeOf(event);
-            if (AnticipationEnd(time) > now) break;
-            const Tick left = ClampTicks(std::int64_t{time} + DurationOf(event) - now);
-            if (left <= negligible) continue;
-            if (!outputs_.TakeStep()) break;
-            if (!std::exchange(any, true)) ChaseControllers(!bent);
-            DEBUG_LOG("   cur_correct: correct=%d   offset=%d  time=%d\n   dur=%d  ", offset - event.time, offset,
-                      event.time, int(event.note.duration));
-            EmitNote(event, now, std::max(left, 1));
+            if (AnticipationEnd(TimeOf(event)) > now) break;
+            restrike(event, TimeOf(event));
+        }
+
+        // A note tied over the end of the pattern rings on into the passes after its own.
+        const Position here = loopStart_ + offset;
+        for (Position pass = loopStart_ - track_.length; pass >= 0 && pass + pattern_.reach > here;
+             pass -= track_.length) {
+            for (const MfxEvent& event : events_) {
+                if (!outputs_.TakeStep()) return any;
+                const bool played = event.IsNote() && event.time < track_.length;
+                if (played && pass + event.time + PatternDurationOf(event) > here) {
+                    restrike(event, TimeAt(pass + event.time));
+                }
+            }
         }
         return any;
     }

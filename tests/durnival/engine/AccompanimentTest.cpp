@@ -100,6 +100,20 @@ TEST_F(Accompaniment, EndsAndRestrikesHeldNotesByTheNoteOffMode) {
     }
 }
 
+TEST_F(Accompaniment, ANoteTiedOverTheLoopsEndIsStruckAgainAtAChordChange) {
+    // The last quarter of the bar rings a quarter into the next pass.
+    UseStyle({{.mode = RootTranspose, .events = {Key(1440, 60, 960)}, .length = kBar}});
+    const std::pair<Tick, Notes> cases[]{
+        {kBar, {{1440, 60, 479}, {kBar, 65, 480}, {kBar + 1440, 65, 960}}},
+        {kBar + 80, {{1440, 60, 559}, {kBar + 80, 65, 400}, {kBar + 1440, 65, 960}}},
+        {kBar + 480, {{1440, 60, 960}, {kBar + 1440, 65, 960}}},
+    };
+    for (const auto& [change, expected] : cases) {
+        Arrange({Chord(0, "C"), Chord(change, "F")});
+        for (const Tick block : {7, 80, kBar}) EXPECT_EQ(Play(2 * kBar, block), expected) << change << ", " << block;
+    }
+}
+
 TEST_F(Accompaniment, ChasesSettingsAndSendsEachValueOnce) {
     const auto volume = [](Tick time, int channel, int value) { return MakeControlEvent(time, channel, 7, value); };
     UseStyle({{.channel = 2,
