@@ -5,11 +5,24 @@
 
 void PictureArrangement(const PageScene& scene) {
     using namespace host;
-    constexpr int kChordRow = 2, kMuteRow = 14;
+    constexpr int kChordRow = 2, kVariationRow = 5, kMuteRow = 14;
     scene.ShowTab("Arrangement");
     const GridUser grid{scene.At(IDC_ARR_GRID)};
     grid.Select(kChordRow, 3);
     scene.Picture("arrangement");
+
+    const ui::Control arrangements = scene.At(IDC_ARR_TRACK);
+    arrangements.Send(CB_SHOWDROPDOWN, TRUE);
+    scene.Picture("arrangement-list");
+    arrangements.Send(CB_SHOWDROPDOWN, FALSE);
+
+    grid.OpenEditor(kChordRow, 2);
+    scene.Picture("arrangement-types");
+    Press(VK_ESCAPE);
+
+    grid.OpenEditor(kVariationRow, 4);
+    scene.Picture("arrangement-variations");
+    Press(VK_ESCAPE);
 
     grid.OpenEditor(kChordRow, 4);
     scene.Picture("arrangement-chord-types");

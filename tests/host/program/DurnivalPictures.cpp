@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Durnival/ui/DurnivalPageIds.h"
+#include "Durnival/ui/tabs/LiveInputTabIds.h"
 #include "tests/durnival/equipment/Examples.h"
 #include "tests/durnival/equipment/Project.h"
 #include "tests/host/Track.h"
@@ -29,8 +30,23 @@ void PictureMenus(const PageScene& scene) {
         host::LookAtMenu(scene.Page(), path, save, modifiers);
     };
     picture("menu", {"Import Style"}, host::kNoModifier);
+    picture("menu-styles", {"Delete Style"}, host::kNoModifier);
     picture("menu-modes", {"Mode"}, host::kNoModifier);
     picture("second-menu", {"Sort Tracks"}, host::kControl | host::kShift);
+}
+
+void PictureLiveInput(const PageScene& scene) {
+    scene.ShowTab("Live Input");
+    scene.Picture("live-input");
+
+    const ui::Control quantize = scene.At(IDC_LIVE_CHORD_QUANTIZE);
+    quantize.Send(CB_SHOWDROPDOWN, TRUE);
+    scene.Picture("live-input-quantization");
+    quantize.Send(CB_SHOWDROPDOWN, FALSE);
+
+    scene.At(IDC_LIVE_CHORD_LOW).Send(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(4, 4));
+    scene.Picture("live-input-slider");
+    ReleaseCapture();  // closes the slider
 }
 
 }  // namespace
@@ -64,7 +80,7 @@ void DemonstrateDurnivalPage(const std::string& folder) {
     const host::PageFrame frame{track.Filter()};
     const PageScene scene{frame, folder};
 
-    scene.Picture("live-input");
+    PictureLiveInput(scene);
     PictureMenus(scene);
     PictureGlobalData(scene);
     PictureTrackData(scene);
