@@ -1,6 +1,9 @@
 // What both filter objects are to a host: three faces, a class id and one property page.
 #pragma once
 
+#include <map>
+#include <mutex>
+
 #include "shared/MfxInterfaces.h"
 #include "shared/Module.h"
 
@@ -8,11 +11,13 @@
 template <class Filter>
 class MfxFilter : public com::Object<IMfxEventFilter, IPersistStream, ISpecifyPropertyPages> {
 public:
-    /// The filter behind an object that the host hands to a page; null when the object is something else.
+    /// The filter behind an object that the host hands to a page; null when the object is something else. Only its
+    /// identity is asked for, since an object of another module may well say yes to the class id too.
     static com::Ptr<Filter> From(IUnknown* object) {
-        void* filter = nullptr;
-        if (FAILED(object->QueryInterface(Filter::kClassId, &filter))) return nullptr;
-        return com::Ptr<Filter>::Adopt(static_cast<Filter*>(filter));
+        const com::Ptr<IUnknown> identity = com::Query<IUnknown>(object);  // which keeps a filter alive meanwhile
+        const std::lock_guard lock{Living().mutex};
+        const auto found = Living().filters.find(identity.Get());
+        return found == Living().filters.end() ? nullptr : com::Ptr<Filter>{static_cast<Filter*>(found->second)};
     }
 
     HRESULT STDMETHODCALLTYPE GetClassID(GUID* classId) noexcept override {
@@ -33,7 +38,27 @@ public:
         return S_OK;
     }
 
+protected:
+    MfxFilter() {
+        const std::lock_guard lock{Living().mutex};
+        Living().filters.emplace(Unknown(), this);
+    }
+    ~MfxFilter() override {
+        const std::lock_guard lock{Living().mutex};
+        Living().filters.erase(Unknown());
+    }
+
 private:
+    /// The filters of this module, by identity.
+    struct Register {
+        std::mutex mutex;
+        std::map<const IUnknown*, MfxFilter*> filters;
+    };
+    static Register& Living() {
+        static Register living;
+        return living;
+    }
+
     void* FindFace(const GUID& iid) noexcept override {
         return iid == Filter::kClassId ? static_cast<Filter*>(this) : Object::FindFace(iid);
     }

@@ -25,6 +25,11 @@ void ExpectLabels(const OpenPage& page, const std::string& labels) {
     EXPECT_EQ(Labels(page), labels);
 }
 
+/// Says yes to whatever it is asked for, as a careless object might.
+struct Pretender final : com::Object<IUnknown> {
+    void* FindFace(const GUID&) noexcept override { return Unknown(); }
+};
+
 std::vector<std::string> TextsWhere(const std::vector<MenuItem>& items, bool MenuItem::*property) {
     std::vector<std::string> texts;
     for (const MenuItem& item : items) {
@@ -136,8 +141,11 @@ TEST_F(DurnivalPage, AnEditOfASharedArrangementReachesTheOtherPage) {
 TEST_F(DurnivalPage, RefusesAForeignObjectAndOpensWithoutAFilter) {
     IPropertyPage& page = frame->Page();
     const com::Ptr<IUnknown> foreign = CreateFilter(kKalvex);
-    IUnknown* objects[] = {foreign.Get(), &track.Filter(), nullptr};
+    const com::Ptr<Pretender> pretender = com::Make<Pretender>();
+    IUnknown* objects[] = {foreign.Get(), &track.Filter(), nullptr, pretender->Unknown()};
     EXPECT_EQ(page.SetObjects(1, &objects[0]), E_NOINTERFACE);
+    EXPECT_EQ(page.SetObjects(1, &objects[3]), E_NOINTERFACE);
+    EXPECT_EQ(pretender->References(), 1u);
     EXPECT_EQ(page.SetObjects(1, &objects[2]), E_POINTER);
     EXPECT_EQ(page.SetObjects(2, objects), S_OK);
 
