@@ -139,11 +139,16 @@ Answer CGridCtrl::OnMessage(const Message& message) {
 Answer CGridCtrl::OnHeader(NMHDR& header) {
     if (header.hwndFrom != header_.Handle()) return {};
     if (header.code == HDN_BEGINTRACKA || header.code == HDN_BEGINTRACKW) return !EndEdit(0);
-    if (header.code == HDN_ITEMCHANGEDA || header.code == HDN_ITEMCHANGEDW) LayOut();
-    if (header.code == HDN_ITEMCHANGINGA || header.code == HDN_ITEMCHANGINGW) {
-        // A column dragged shut would be hard to find again.
-        HDITEMA* item = reinterpret_cast<NMHEADERA&>(header).pitem;
-        if (item && item->mask & HDI_WIDTH) item->cxy = std::max(item->cxy, kNarrowestColumn);
+    if (header.code != HDN_ITEMCHANGEDA && header.code != HDN_ITEMCHANGEDW) return FALSE;
+    // A column dragged shut would be hard to find again. Not every header heeds a width changed on its way, so it
+    // is set again afterwards, which brings this notification once more.
+    const int column = reinterpret_cast<NMHEADERA&>(header).iItem;
+    HDITEMA item{.mask = HDI_WIDTH};
+    if (header_.Send(HDM_GETITEMA, column, &item) && item.cxy < kNarrowestColumn) {
+        item.cxy = kNarrowestColumn;
+        header_.Send(HDM_SETITEMA, column, &item);
+    } else {
+        LayOut();
     }
     return FALSE;
 }

@@ -82,6 +82,35 @@ TEST_F(Grid, LaysItsCellsOutUnderItsTitles) {
     EXPECT_EQ(user_.Editor().Bounds().left, grid_.ClientArea().right - 70) << "the last column is scrolled into view";
 }
 
+TEST_F(Grid, ColumnsAreWidenedByDraggingTheirTitlesButNeverShut) {
+    const ui::Control header{GetWindow(grid_.Handle(), GW_CHILD)};
+    const auto drag = [&](int from, int to) {
+        const LPARAM start = MAKELPARAM(from, 5), end = MAKELPARAM(to, 5);
+        header.Send(WM_LBUTTONDOWN, MK_LBUTTON, start);
+        header.Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((from + to) / 2, 5));
+        header.Send(WM_MOUSEMOVE, MK_LBUTTON, end);
+        header.Send(WM_LBUTTONUP, 0, end);
+        Pump();
+    };
+    const auto keyLeft = [&] {
+        const int left = user_.OpenEditor(0, kKey).Bounds().left;
+        Press(VK_ESCAPE);
+        edits_.clear();
+        return left;
+    };
+    const int before = keyLeft();
+    const int origin = before - 50;  // the left of the first column
+
+    user_.OpenEditor(1, kText);
+    drag(50, 110);
+    EXPECT_FALSE(user_.Editor().Handle()) << "a drag ends the edit, whose cell would move away";
+    EXPECT_EQ(TakeEdit().cell, (CellId{1, kText}));
+    EXPECT_EQ(keyLeft(), before + 60);
+
+    drag(110, 0);
+    EXPECT_GE(keyLeft() - origin, 10) << "the column can still be found and widened again";
+}
+
 TEST_F(Grid, AsksOnlyForTheRowsThatItShows) {
     Fill(100'000);
     user_.Click(0, kName);
