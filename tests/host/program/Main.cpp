@@ -1,8 +1,11 @@
 // The test host as a program.
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
+#include "Durnival/data/formats/DroppedMidi.h"
 #include "platform/Files.h"
+#include "shared/MemoryStream.h"
 #include "tests/host/MidiRecording.h"
 #include "tests/host/Track.h"
 #include "tests/host/program/Demo.h"
@@ -16,7 +19,9 @@ namespace {
 constexpr char kUsage[] =
     "host demo FOLDER                    plays through the DLLs, and leaves MIDI files and pictures there\n"
     "host show Kalvex|Durnival           leaves the filter's page open for mouse and keyboard\n"
-    "host show Pimbrel|Sorvat|Wendlow    likewise the module's view, with Kalvex as its filter\n";
+    "host show Pimbrel|Sorvat|Wendlow    likewise the module's view, with Kalvex as its filter\n"
+    "host play STATE SONG TICKS MIDI     loads a saved Durnival state into a new filter, plays the MIDI file SONG\n"
+    "                                    through it, and records what comes out\n";
 
 void Demonstrate(const std::string& folder) {
     host::StartScript();
@@ -33,8 +38,32 @@ void Show(const host::FilterProduct& product) {
     host::PageFrame{track.Filter()}.RunUntilClosed();
 }
 
-void Run(const std::string& command, const std::string& argument) {
-    if (command == "demo") return Demonstrate(argument + '/');
+/// As a project that is opened again: every box that it asks counts as a failure.
+void Play(const std::string& statePath, const std::string& songPath, Tick end, const std::string& midiPath) {
+    host::StartScript();
+    std::optional<Bytes> state = ReadWholeFile(statePath);
+    const std::optional<Bytes> song = ReadWholeFile(songPath);
+    if (!state || !song || end <= 0) throw std::runtime_error{kUsage};
+    host::Context context;
+    DroppedMidi input{*song};
+    input.RescaleEventTimes(context.ticksPerQuarter);
+    host::Events events;
+    for (const EventVector& track : input.Tracks()) events.insert(events.end(), track.begin(), track.end());
+
+    host::Track track{host::CreateFilter(host::kDurnival), context};
+    host::Require(track.Load(std::move(*state)), "Load");
+    const host::Events heard = track.Play(events, end, context.ticksPerQuarter);
+    for (const std::string& problem : host::TakeScriptProblems()) throw std::runtime_error{problem};
+    SaveMusic(midiPath, heard, context.ticksPerQuarter);
+}
+
+void Run(const std::vector<std::string>& arguments) {
+    const std::string command = arguments.empty() ? "" : arguments.front();
+    const std::string argument = arguments.size() == 2 ? arguments[1] : "";
+    if (command == "demo" && arguments.size() == 2) return Demonstrate(argument + '/');
+    if (command == "play" && arguments.size() == 5) {
+        return Play(arguments[1], arguments[2], std::atoi(arguments[3].c_str()), arguments[4]);
+    }
     if (command == "show" && argument == "Kalvex") return Show(host::kKalvex);
     if (command == "show" && argument == "Durnival") return Show(host::kDurnival);
     for (const host::ModuleProduct& product : host::kModules) {
@@ -59,8 +88,11 @@ void SavePicture(const std::string& path, HWND window) {
 
 int main(int argc, char** argv) {
     OleInitialize(nullptr);
-    const HRESULT result = com::Guarded([&] { Run(argc == 3 ? argv[1] : "", argv[argc - 1]); },
-                                        [](const char* text) { std::fprintf(stderr, "%s\n", text); });
+    const HRESULT result = com::Guarded(
+        [&] {
+            Run({argv + 1, argv + argc});
+        },
+        [](const char* text) { std::fprintf(stderr, "%s\n", text); });
     OleUninitialize();
     return FAILED(result);
 }
