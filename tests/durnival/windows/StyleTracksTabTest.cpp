@@ -5,6 +5,7 @@
 #include "Durnival/data/formats/MidiExport.h"
 #include "Durnival/data/formats/MidiWriter.h"
 #include "Durnival/data/formats/StyleFile.h"
+#include "Durnival/ui/tabs/StyleEventsTabIds.h"
 #include "Durnival/ui/tabs/StyleTracksTabIds.h"
 #include "platform/ui/ListView.h"
 #include "shared/Streams.h"
@@ -246,6 +247,27 @@ TEST_F(StyleTracksTab, RowsThatAnotherPageHasDeletedEditNoOtherTrack) {
     tab.Mark({0});
     tab.Click(IDC_TRACKS_SET_NAME);
     EXPECT_THAT(tab.Shown(kName), ElementsAre("Brass", "(none)"));
+}
+
+TEST_F(StyleTracksTab, ShowsAndSetsOnlyItsOwnStyleWhileAnotherChanges) {
+    tab.Show("Style: Pop Band");
+    const Texts before = tab.Shown(kName);
+    ShowTab("Edit - Event Data");
+    host::Choose(At(IDC_EVENTS_STYLE), "Phrase: Horns");
+    host::Choose(At(IDC_EVENTS_TRACK), "1 - Brass");
+    host::ExpectDialog("Phrase Style Name", [](HWND box) { host::Click(host::Find(box, IDOK)); });
+    host::Click(At(IDC_EVENTS_COPY_TRACK));  // which tells the page that the phrase style has a track more
+
+    ShowTab("Edit - Track Data");
+    EXPECT_EQ(tab.Shown(kName), before);
+    At(IDC_TRACKS_NAME).SetText("Mine");
+    tab.Mark({0});
+    tab.Click(IDC_TRACKS_SET_NAME);
+    host::ExpectBox("Warning", "There are un-saved styles", IDYES);
+    Saved();
+    Menu({"Save Phrase", "Horns"});
+    EXPECT_EQ(ReadStyle(ReadWholeFile(scratch.Path("Pop Band.sty")).value()).tracks.at(0)->name, "Mine");
+    EXPECT_THAT(ReadStyle(ReadWholeFile(scratch.Path("Horns.phr")).value()).tracks, SizeIs(3));
 }
 
 TEST_F(StyleTracksTab, TheSecondMenuSortsAndConsolidatesTheShownStyle) {
