@@ -1,5 +1,7 @@
 #include "tests/durnival/equipment/Examples.h"
 
+#include "shared/Text.h"
+
 namespace example {
 namespace {
 
@@ -160,6 +162,35 @@ StyleDat Band() {
     WriteChorus({style, kChorus, "Chorus"});
     WriteFill({style, kFill, "Toms"});
     WriteEnding({style, kEnding, "Last Chord"});
+    return style;
+}
+
+StyleDat BigBand() {
+    using enum VariationKind;
+    constexpr int kVerses = 8, kOthers = 3;
+    constexpr const char* kVerseMoods[] = {"quiet", "swinging", "driving", "shouting"};
+    StyleDat style{.name = "Big Band for a Long Evening in the Grand Hotel Ballroom",
+                   .styleInfo =
+                       "Eight verses that grow from a quiet start to a shouting chorus, with a fill after "
+                       "each, and three ways to begin and to end.\r\nArranged for the dance floor."};
+    const auto brass = [&](int variation) { Player{style, variation, kBrass}.Play("..X..x..........", {kE, kG}); };
+    for (int number = 0; number < kVerses; ++number) {
+        const std::string verse = Format("Verse %d, %s, with walking bass", number + 1, kVerseMoods[number / 2]);
+        (number % 2 ? WriteChorus : WriteVerse)({style, VariationId(Variation, number), verse.c_str()});
+        brass(VariationId(Variation, number));
+        const std::string fill = Format("Drum break into verse %d", (number + 1) % kVerses + 1);
+        WriteFill({style, VariationId(Fill, number), fill.c_str()});
+        brass(VariationId(Fill, number));
+    }
+    for (int number = 0; number < kOthers; ++number) {
+        const std::string intro = Format("Count-in of %d bars by the drummer", number + 1);
+        WriteIntro({style, VariationId(Intro, number), intro.c_str()});
+        const std::string ending = Format("Last chord with a brass fall, take %d", number + 1);
+        WriteEnding({style, VariationId(Ending, number), ending.c_str()});
+    }
+    for (const auto& track : style.tracks) {
+        track->name = style.GetVariationName(track->variation) + " - " + track->name + " section";
+    }
     return style;
 }
 

@@ -23,6 +23,10 @@ inline constexpr int kEnding = VariationId(VariationKind::Ending, 0);
 /// The style "Pop Band": in every variation a track each of "Drums", "Bass", "Piano" and "Guitar", in this order.
 StyleDat Band();
 
+/// "Big Band for a Long Evening in the Grand Hotel Ballroom": eight verses, eight fills and three intros and endings,
+/// each with "Drums", "Bass", "Piano", "Guitar" and "Brass", and long names for all of them. For looking at the editor.
+StyleDat BigBand();
+
 /// The phrase style "Horns": variation 0 is a "Riff" and 1 a "Swell", of a bar each.
 StyleDat Horns();
 

@@ -17,7 +17,11 @@ namespace {
 Project ShortSong(const std::string& folder, Tick bar) {
     using namespace example;
     Project song;
-    song.AddExamples(folder).Style(0, "Pop Band").Variation(0, kVerse).Chords(0, bar, "Am7 F C G/B");
+    song.AddExamples(folder)
+        .Add(folder, BigBand())
+        .Style(0, "Pop Band")
+        .Variation(0, kVerse)
+        .Chords(0, bar, "Am7 F C G/B");
     song.Variation(3 * bar, kFill).Variation(4 * bar, kChorus).Arpeggio(4 * bar, "Sparkle");
     song.Chords(4 * bar, bar, "F G Em Am").Phrase(6 * bar, "Horns", 0, PhraseLengthType::Repetitions, 2);
     song.Mute(7 * bar, kAllChannels & ~(1 << kGuitarChannel)).Variation(8 * bar, kEnding).Chord(8 * bar, "C");

@@ -13,6 +13,9 @@ void PictureGlobalData(const PageScene& scene) {
     scene.PictureDialog("new-style", IDC_GLOBAL_NEW_STYLE, "Style Properties");
     scene.PictureDialog("meter", IDC_GLOBAL_EDIT_METER, "Style Properties");
     scene.PictureDialog("duplicate-variation", IDC_GLOBAL_DUPLICATE, "Duplicate Variation");
+
+    Choose(scene.At(IDC_GLOBAL_STYLE), "Style: Big Band for a Long Evening in the Grand Hotel Ballroom");
+    scene.Picture("global-data-big-band");
 }
 
 void PictureEventData(const PageScene& scene) {

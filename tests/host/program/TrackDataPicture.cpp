@@ -20,4 +20,10 @@ void PictureTrackData(const PageScene& scene) {
     for (const int id : {IDC_TRACKS_CHORDS_MAJOR, IDC_TRACKS_MARK}) host::Click(scene.At(id));
     SetFocus(scene.At(IDC_TRACKS_LIST).Handle());
     scene.Picture("track-data");
+
+    host::Choose(scene.At(IDC_TRACKS_STYLE), "Style: Big Band for a Long Evening in the Grand Hotel Ballroom");
+    host::Enter(scene.At(IDC_TRACKS_MATCH), "Brass");
+    host::Click(scene.At(IDC_TRACKS_MARK));
+    SetFocus(scene.At(IDC_TRACKS_LIST).Handle());
+    scene.Picture("track-data-big-band");
 }
