@@ -38,7 +38,9 @@ void Accompaniment(benchmark::State& state) {
     }
     track.Start();
     host::EventQueue output;
+    const std::size_t cold = AllocationCount();
     PlaySong(track.Filter(), output);
+    state.counters["allocations_cold"] = double(AllocationCount() - cold);  // shows that the count sees them
 
     std::int64_t notes = 0;
     std::size_t allocations = 0;

@@ -2,11 +2,13 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <chrono>
+#include <limits>
 #include <numeric>
+#include <span>
 
 #include "Durnival/engine/Durnival.h"
 #include "bench/Band.h"
+#include "bench/Clocks.h"
 #include "tests/host/Track.h"
 
 namespace {
@@ -59,8 +61,8 @@ double MegabytesInUse() {
     return double(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
-/// Fills in the microseconds of each block, and returns how many events came out.
-std::size_t PlaySong(IMfxEventFilter& filter, std::vector<double>& times) {
+/// Times each block, and returns how many events came out.
+std::size_t PlaySong(IMfxEventFilter& filter, std::vector<Lap>& times) {
     host::EventQueue input;
     host::EventQueue output;
     std::size_t heard = 0;
@@ -71,18 +73,26 @@ std::size_t PlaySong(IMfxEventFilter& filter, std::vector<double>& times) {
         for (; note * kNoteSpacing < from + kBlock; ++note) {
             input.records.push_back(MakeNoteEvent(note * kNoteSpacing, 0, 48 + note * 7 % 36, 100, 470));
         }
-        const auto start = std::chrono::steady_clock::now();
-        filter.OnEvents(from, from + kBlock - 1, &input, &output);
-        times[block] = std::chrono::duration<double, std::micro>{std::chrono::steady_clock::now() - start}.count();
+        times[block] = Time([&] { filter.OnEvents(from, from + kBlock - 1, &input, &output); });
         heard += output.records.size();
     }
     return heard;
 }
 
-/// Over the hundred bars around `bar`, without the slowest thousandth: those are the system's doing.
-double MeanAround(const std::vector<double>& times, int bar) {
-    constexpr int kBlocksPerBar = kBar / kBlock;
-    std::vector<double> near{times.begin() + (bar - 50) * kBlocksPerBar, times.begin() + (bar + 50) * kBlocksPerBar};
+/// The microseconds of one clock, the fastest first.
+std::vector<double> Sorted(std::span<const Lap> laps, double Lap::*clock) {
+    std::vector<double> times;
+    for (const Lap& lap : laps) times.push_back(lap.*clock);
+    std::ranges::sort(times);
+    return times;
+}
+
+/// The mean over the hundred bars around `bar`, of each block's fastest time, without the slowest thousandth of them:
+/// a busy machine makes some blocks slower, but none faster.
+double MeanAround(std::span<const double> fastest, int bar) {
+    constexpr std::size_t kBlocksPerBar = kBar / kBlock;
+    const auto bars = fastest.subspan(std::size_t(bar - 50) * kBlocksPerBar, 100 * kBlocksPerBar);
+    std::vector<double> near{bars.begin(), bars.end()};
     std::ranges::sort(near);
     near.resize(near.size() * 999 / 1000);
     return std::accumulate(near.begin(), near.end(), 0.0) / double(near.size());
@@ -96,7 +106,8 @@ void ArpeggioThroughASong(benchmark::State& state) {
     Arrange(*filter, ArpNotesSource(state.range(0)));
     if (state.range(1)) AddBand(*filter);
 
-    std::vector<double> times(kBars * kBar / kBlock);
+    std::vector<Lap> times(kBars * kBar / kBlock);
+    std::vector<double> fastest(times.size(), std::numeric_limits<double>::infinity());
     std::optional<double> afterFirstStop;
     for (auto _ : state) {
         const double before = MegabytesInUse();
@@ -105,12 +116,21 @@ void ArpeggioThroughASong(benchmark::State& state) {
         state.counters["MB_added"] = MegabytesInUse() - before;
         track.Stop();
         if (!afterFirstStop) afterFirstStop = MegabytesInUse();
+        for (std::size_t block = 0; block < times.size(); ++block) {
+            fastest[block] = std::min(fastest[block], times[block].threadMicroseconds);
+        }
     }
     state.counters["MB_growth"] = MegabytesInUse() - *afterFirstStop;
-    state.counters["us_bar100"] = MeanAround(times, 100);
-    state.counters["us_bar2000"] = MeanAround(times, 2000);
-    std::ranges::sort(times);
-    state.counters["us_99.9%"] = times[times.size() * 999 / 1000];
+    const double bar100 = MeanAround(fastest, 100);
+    state.counters["us_bar100"] = bar100;
+    state.counters["bar2000/bar100"] = MeanAround(fastest, 2000) / bar100;
+
+    // Of the last time through: what the host waited for, and what the processor spent on it.
+    const std::vector<double> wall = Sorted(times, &Lap::wallMicroseconds);
+    const std::vector<double> cpu = Sorted(times, &Lap::threadMicroseconds);
+    state.counters["us_99.9%"] = wall[wall.size() * 999 / 1000];
+    state.counters["us_99.9%_cpu"] = cpu[cpu.size() * 999 / 1000];
+    state.counters["us_max_cpu"] = cpu.back();
 
     const ArrangerLock lock;
     Libraries().presets.Clear();

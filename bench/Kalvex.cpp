@@ -3,9 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <limits>
 
 #include "bench/Allocations.h"
+#include "bench/Clocks.h"
 #include "tests/host/Track.h"
 
 namespace {
@@ -34,6 +35,16 @@ struct Rig {
         track.Filter().OnEvents(block * kBlock, (block + 1) * kBlock - 1, &input, &output);
     }
 
+    /// What a filter that changes nothing costs at the least.
+    void Copy() {
+        IMfxEventQueue* from = &input;
+        IMfxEventQueue* to = &output;
+        benchmark::DoNotOptimize(from);  // a filter cannot see through the host's queues either
+        benchmark::DoNotOptimize(to);
+        output.records.clear();
+        ForEachInQueue<MfxEvent>(from, [&](const MfxEvent& event) { to->Add(&event); });
+    }
+
     host::Context context;
     com::Ptr<CKalvex> filter = com::Make<CKalvex>();
     host::Track track{com::Ptr<IUnknown>{filter->Unknown()}, context};
@@ -57,20 +68,23 @@ void MeasureBlocks(benchmark::State& state, Block block) {
 void PlainCopy(benchmark::State& state) {
     Rig rig{{}};
     rig.FillBlock(0);
-    IMfxEventQueue* input = &rig.input;
-    IMfxEventQueue* output = &rig.output;
-    benchmark::DoNotOptimize(input);  // a filter cannot see through the host's queues either
-    benchmark::DoNotOptimize(output);
-    MeasureBlocks(state, [&] {
-        rig.output.records.clear();
-        ForEachInQueue<MfxEvent>(input, [&](const MfxEvent& event) { output->Add(&event); });
-    });
+    MeasureBlocks(state, [&] { rig.Copy(); });
 }
 
+/// The ratio to a plain copy comes from the fastest of twenty turns of each, taken by turns, so that a machine that
+/// grows busier or quieter in the meantime weighs on both alike.
 void KalvexTrackSplit(benchmark::State& state) {
     Rig rig{{.track = {TrackSplitType(state.range()), NonNoteHandling::Unchanged, kSixteenth}}};
     rig.FillBlock(0);
     MeasureBlocks(state, [&] { rig.Split(0); });
+
+    double split = std::numeric_limits<double>::infinity();
+    double copy = split;
+    for (int round = 0; round < 20; ++round) {
+        split = std::min(split, ThreadMicrosecondsOf(2000, [&] { rig.Split(0); }));
+        copy = std::min(copy, ThreadMicrosecondsOf(2000, [&] { rig.Copy(); }));
+    }
+    state.counters["x_copy"] = split / copy;
 }
 
 void KalvexLiveSplit(benchmark::State& state) {
@@ -87,24 +101,28 @@ void KalvexLiveSplit(benchmark::State& state) {
     });
 }
 
-/// The mean block of the fifty bars before bar 100 and before bar 2,000, played through from the start.
+/// The mean block of the fifty bars before bar 100 and before bar 2,000, played through from the start, in the
+/// processor's time of this thread. Of the times through, the fastest: a busy machine makes none faster.
 void KalvexOverlapThroughASong(benchmark::State& state) {
     Rig rig{{.track = {TrackSplitType::Overlap}}};
+    double bar100 = std::numeric_limits<double>::infinity();
+    double bar2000 = bar100;
     for (auto _ : state) {
         int block = 0;
         const auto playTo = [&](int bar) {
-            const auto start = std::chrono::steady_clock::now();
             const int count = bar * kBlocksPerBar - block;
+            const double start = ThreadMicroseconds();
             for (; block < bar * kBlocksPerBar; ++block) rig.FillBlock(block), rig.Split(block);
-            return std::chrono::duration<double, std::micro>{std::chrono::steady_clock::now() - start}.count() / count;
+            return (ThreadMicroseconds() - start) / count;
         };
-        for (const int bar : {100, 2000}) {
-            playTo(bar - 50);
-            benchmark::Counter& mean = state.counters["us_bar" + std::to_string(bar)];
-            mean = {mean + playTo(bar), benchmark::Counter::kAvgIterations};
-        }
+        playTo(50);
+        bar100 = std::min(bar100, playTo(100));
+        playTo(1950);
+        bar2000 = std::min(bar2000, playTo(2000));
         rig.track.Stop();
     }
+    state.counters["us_bar100"] = bar100;
+    state.counters["bar2000/bar100"] = bar2000 / bar100;
 }
 
 BENCHMARK(PlainCopy);
