@@ -25,11 +25,3 @@ Lap Time(Work work) {
     const double thread = ThreadMicroseconds() - threadStart;
     return {std::chrono::duration<double, std::micro>{std::chrono::steady_clock::now() - wallStart}.count(), thread};
 }
-
-/// The processor's time of so many calls of `step`.
-template <class Step>
-double ThreadMicrosecondsOf(int calls, Step step) {
-    const double start = ThreadMicroseconds();
-    for (int call = 0; call < calls; ++call) step();
-    return ThreadMicroseconds() - start;
-}

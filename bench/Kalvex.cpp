@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <limits>
 
 #include "bench/Allocations.h"
@@ -30,14 +31,26 @@ struct Rig {
         }
     }
 
-    void Split(int block) {
+    /// The blocks of a song from its start, each in a queue of its own, as the host fills them.
+    std::deque<host::EventQueue> Song(int blocks) {
+        std::deque<host::EventQueue> song;
+        for (int block = 0; block < blocks; ++block) {
+            FillBlock(block);
+            song.emplace_back(input.records);
+        }
+        return song;
+    }
+
+    void Split(int block) { Split(block, input); }
+    void Split(int block, host::EventQueue& queue) {
         output.records.clear();
-        track.Filter().OnEvents(block * kBlock, (block + 1) * kBlock - 1, &input, &output);
+        track.Filter().OnEvents(block * kBlock, (block + 1) * kBlock - 1, &queue, &output);
     }
 
     /// What a filter that changes nothing costs at the least.
-    void Copy() {
-        IMfxEventQueue* from = &input;
+    void Copy() { Copy(input); }
+    void Copy(host::EventQueue& queue) {
+        IMfxEventQueue* from = &queue;
         IMfxEventQueue* to = &output;
         benchmark::DoNotOptimize(from);  // a filter cannot see through the host's queues either
         benchmark::DoNotOptimize(to);
@@ -71,18 +84,25 @@ void PlainCopy(benchmark::State& state) {
     MeasureBlocks(state, [&] { rig.Copy(); });
 }
 
-/// The ratio to a plain copy comes from the fastest of twenty turns of each, taken by turns, so that a machine that
-/// grows busier or quieter in the meantime weighs on both alike.
+/// The ratio to a plain copy comes from a song of 2,000 blocks, played through twenty times by each in turn, so that a
+/// machine that grows busier or quieter in the meantime weighs on both alike. Of each, the fastest time through.
 void KalvexTrackSplit(benchmark::State& state) {
     Rig rig{{.track = {TrackSplitType(state.range()), NonNoteHandling::Unchanged, kSixteenth}}};
     rig.FillBlock(0);
     MeasureBlocks(state, [&] { rig.Split(0); });
 
+    std::deque<host::EventQueue> song = rig.Song(2000);
+    const auto timeThrough = [&](auto play) {
+        rig.track.Stop();
+        const double start = ThreadMicroseconds();
+        for (int block = 0; block < std::ssize(song); ++block) play(block, song[block]);
+        return ThreadMicroseconds() - start;
+    };
     double split = std::numeric_limits<double>::infinity();
     double copy = split;
     for (int round = 0; round < 20; ++round) {
-        split = std::min(split, ThreadMicrosecondsOf(2000, [&] { rig.Split(0); }));
-        copy = std::min(copy, ThreadMicrosecondsOf(2000, [&] { rig.Copy(); }));
+        split = std::min(split, timeThrough([&](int block, host::EventQueue& queue) { rig.Split(block, queue); }));
+        copy = std::min(copy, timeThrough([&](int, host::EventQueue& queue) { rig.Copy(queue); }));
     }
     state.counters["x_copy"] = split / copy;
 }
