@@ -157,6 +157,26 @@ TEST_F(LibraryCommands, APatternIsUsedThroughItsPresetsWhichOutliveIt) {
     EXPECT_THAT(TrackOf(page).Events(), ElementsAre(TBandStrg::ForVariation(960, 480, 1)));
 }
 
+TEST_F(LibraryCommands, DeletingAllTakesEveryEventOfItsKindEvenOfMembersFromElsewhere) {
+    // Members that no library holds, as a project may name them.
+    StyleDat band{.name = "Band"}, horns{.name = "Horns", .kind = Phrase}, runs{.name = "Runs", .kind = Arpeggio};
+    ArpPreset sparkle{"Sparkle", &runs};
+    const std::vector<TBandStrg> events{
+        TBandStrg::ForStyle(0, 480, &band), TBandStrg::ForPhrase(480, 480, &horns, 0, PhraseLengthType::Duration, 1),
+        TBandStrg::ForArpeggio(960, 480, &sparkle), TBandStrg::ForVariation(1440, 480, 1)};
+    for (const auto& [kind, gone] : {std::pair{Style, 0}, {Phrase, 1}, {Arpeggio, 2}}) {
+        Add({.name = "Loaded", .kind = kind});
+        for (const TBandStrg& event : events) TrackOf(page).Insert(event);
+        Run({DeleteAll, kind}, {}, {true});
+        EXPECT_THAT(Boxes(), ElementsAre(StartsWith("Warning: Any ")));
+        std::vector<TBandStrg> kept = events;
+        kept.erase(kept.begin() + gone);
+        EXPECT_EQ(TrackOf(page).Events(), kept);
+        EXPECT_THAT(Names(kind), IsEmpty());
+        TrackOf(page).EraseIf([](const TBandStrg&) { return true; });
+    }
+}
+
 TEST_F(LibraryCommands, AMemberThatGoesWhileTheUserIsAskedIsLeftAlone) {
     for (const MenuAction action : {Delete, SaveAs, SaveAll, Export, ExportAll}) {
         Libraries().styles.Clear();
@@ -235,6 +255,8 @@ TEST_F(LibraryCommands, TheFilesOfAToolBecomeOneStyleNamedAfterTheFirstThatImpor
     Run({ImportGrooveClips}, {{damaged, Put("A.mid", Clip(1)), damaged, Put("B.mid", Clip(2))}});
     EXPECT_EQ(Boxes().size(), 2u);
     ASSERT_THAT(Names(Style), ElementsAre("A"));
+    EXPECT_TRUE(getStyle(0)->modified) << "only memory holds it";
+    EXPECT_EQ(getStyle(0)->filePath, "");
     EXPECT_EQ(getStyle(0)->variationNames, (StyleNameMap{{0, "A"}, {1, "B"}}));
     EXPECT_EQ(getStyle(0)->FirstTrackOf(1)->channel, 2);
 }
