@@ -59,6 +59,17 @@ TEST_F(ModuleServices, SumUpTheTempoListOncePlaybackHasStarted) {
     for (const auto& [ticks, msecs] : {std::pair{480, 500}, {960, 1000}, {1440, 2000}, {2400, 3250}, {1, 1}}) {
         EXPECT_EQ(map->TicksToMsecs(ticks), msecs);
     }
+    // A host that places no time in its list sums up all of it; a change that it cannot give does not end a stretch.
+    const struct {
+        std::optional<int> index, unreadable;
+        std::int32_t msecs;
+    } gaps[] = {{-1, {}, 3250}, {{}, 1, 2250}, {-1, 2, 4000}};
+    for (const auto& each : gaps) {
+        context.tempoIndex = each.index;
+        context.unreadableTempo = each.unreadable;
+        EXPECT_EQ(map->TicksToMsecs(2400), each.msecs) << &each - gaps;
+    }
+    context.tempoIndex = context.unreadableTempo = std::nullopt;
     EXPECT_EQ(map->MsecsToTicks(2000), 1440);
     EXPECT_EQ(map->GetTempoCount(), 3);
     EXPECT_EQ(map->GetTempoIndexForTime(960), 1);

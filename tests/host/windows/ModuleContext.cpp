@@ -54,6 +54,7 @@ ModuleResult ModuleContext::sendLive(HostMidiEvent* event) {
 }
 
 ModuleResult ModuleContext::tempoAt(int index, Tick* ticks, int* tempo) {
+    if (index == unreadableTempo) return kRefused;
     return SUCCEEDED(song.GetTempoAt(index, ticks, tempo)) ? kAccepted : kRefused;
 }
 

@@ -39,7 +39,9 @@ class ModuleContext final : public com::Embedded<HostMidiEventInterface, MasterT
 public:
     Context song;  ///< holds the resolution, the tempos and the meters
     std::optional<GUID> withheld;
-    int failures = 0;  ///< so many of the next events cannot be created or cloned
+    int failures = 0;                    ///< so many of the next events cannot be created or cloned
+    std::optional<int> tempoIndex;       ///< answered for every time, as by a host that places none
+    std::optional<int> unreadableTempo;  ///< the index of a change that the host cannot give
 
     HostEvents sentTimed;
     HostEvents sentLive;
@@ -77,7 +79,9 @@ public:
     std::int32_t STDMETHODCALLTYPE ticksToMsecs(Tick ticks) override { return song.TicksToMsecs(ticks); }
     int STDMETHODCALLTYPE tempoCount() override { return song.GetTempoCount(); }
     ModuleResult STDMETHODCALLTYPE tempoAt(int index, Tick* ticks, int* tempo) override;
-    int STDMETHODCALLTYPE tempoIndexAt(Tick ticks) override { return song.GetTempoIndexForTime(ticks); }
+    int STDMETHODCALLTYPE tempoIndexAt(Tick ticks) override {
+        return tempoIndex.value_or(song.GetTempoIndexForTime(ticks));
+    }
     ModuleResult STDMETHODCALLTYPE ticksToBars(Tick ticks, int* bar, int* beat, int* tick) override;
     Tick STDMETHODCALLTYPE barsToTicks(int bar, int beat, int tick) override;
     int STDMETHODCALLTYPE meterCount() override { return song.GetMeterCount(); }
