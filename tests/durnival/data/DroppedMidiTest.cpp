@@ -77,11 +77,15 @@ TEST(DroppedMidi, EachKindOfEventIsTakenByItsOwnFlagAlone) {
     }
 }
 
-TEST(DroppedMidi, RescalingLeavesAnOpenNoteOpen) {
+TEST(DroppedMidi, RescalesFromTheFilesDivisionEachTimeAndLeavesAnOpenNoteOpen) {
     const auto data = Dropped({"02 903C64  03 803C40  00 903E64"});
     data->RescaleEventTimes(480);
     EXPECT_THAT(data->Tracks()[0],
                 ElementsAre(MakeNoteEvent(10, 0, 60, 100, 15), MakeNoteEvent(25, 0, 62, 100, kOpenDuration)));
+    data->RescaleEventTimes(480);  // the file's division stays, so the times grow again
+    EXPECT_THAT(data->Tracks()[0],
+                ElementsAre(MakeNoteEvent(50, 0, 60, 100, 75), MakeNoteEvent(125, 0, 62, 100, kOpenDuration)));
+    EXPECT_EQ(data->Division(), 96);
 }
 
 TEST(DroppedMidi, ServesATrackAsAHostsQueueWould) {
