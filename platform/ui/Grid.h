@@ -67,7 +67,6 @@ public:
     /// Brings the row into view, unless that would pull an open editor from under the user's hands.
     void ShowRow(int row);
 
-    bool IsEditing() const { return edit_.has_value(); }
     /// Closes the editor without a notification, as when the entries of its list have become stale.
     void DropEdit();
 
