@@ -193,7 +193,8 @@ StyleDat ImportYamahaMultipad(std::span<const std::uint8_t> file) {
 
     const std::string flags = ReadPadTexts(style, importer.orphanCommands);
     for (std::size_t pad = 0; pad < style.tracks.size(); ++pad) {
-        // Whatever rules command text may have set, a pad plays by the default ones.
+        // Whatever rules command text may have set, a pad plays by the default ones. It stays the track it was, for
+        // the editor, which finds tracks by their ids.
         StyleTrack& track = *style.tracks[pad];
         track = {.name = std::move(track.name),
                  .channel = std::uint8_t(options.ChannelOfMultipads()),
@@ -201,7 +202,8 @@ StyleDat ImportYamahaMultipad(std::span<const std::uint8_t> file) {
                  .mode = pad < flags.size() && flags[pad] == '0' ? TrackMode::Drum : TrackMode::Melodic,
                  .variation = int(pad),
                  .events = std::move(track.events),
-                 .extraCommands = std::move(track.extraCommands)};
+                 .extraCommands = std::move(track.extraCommands),
+                 .id = track.id};
     }
     Finish(style, options);
     return style;

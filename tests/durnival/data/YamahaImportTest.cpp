@@ -213,6 +213,7 @@ TEST(YamahaMultipad, EachTrackIsAPhraseNamedAndFlaggedByTheTexts) {
     EXPECT_EQ(plain.variationNames, (StyleNameMap{{1, "Strings"}}));
     EXPECT_EQ(plain.GetPatternLength(1), 2 * kBar);
     EXPECT_EQ(plain.tracks[0]->events.size(), 1u);
+    EXPECT_EQ(plain.FindTrack(plain.tracks[2]->id), plain.tracks[2].get());  // the editor finds a pad by its id
 
     SaveImportOptions({.multipadChannel = 9, .yamahaFixMissing = true});
     const StyleDat fixed = ImportYamahaMultipad(file.With(""));
