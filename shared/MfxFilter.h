@@ -59,9 +59,5 @@ private:
         return living;
     }
 
-    void* FindFace(const GUID& iid) noexcept override {
-        return iid == Filter::kClassId ? static_cast<Filter*>(this) : Object::FindFace(iid);
-    }
-
     ModuleUse moduleUse_;
 };

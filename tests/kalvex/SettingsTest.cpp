@@ -72,6 +72,20 @@ TEST_F(KalvexSettings, AFailedSaveNamesTheFieldThatDidNotFit) {
     }
 }
 
+TEST_F(KalvexSettings, TheFilterAnswersForItsThreeFacesAndNothingElse) {
+    using com::kIid;
+    const std::pair<GUID, bool> cases[] = {
+        {kIid<IUnknown>, true},       {kIid<IMfxEventFilter>, true},
+        {kIid<IPersistStream>, true}, {kIid<ISpecifyPropertyPages>, true},
+        {kIid<IStream>, false},       {CKalvex::kClassId, false},
+    };
+    for (const auto& [iid, offered] : cases) {
+        com::Ptr<IUnknown> face;
+        EXPECT_EQ(filter->QueryInterface(iid, face.VoidOut()), offered ? S_OK : E_NOINTERFACE) << GuidText(iid);
+        EXPECT_EQ(bool(face), offered);
+    }
+}
+
 TEST(Registration, ReportsARegistryThatRefuses) {
     const ComServer server{{CKalvex::kClassId, "filter"}, {CKalvex::kPageClassId, "page"}};
     standin::TheSystem().registryDenied = true;
