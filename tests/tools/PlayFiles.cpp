@@ -2,9 +2,8 @@
 // variations, once as a whole and again in blocks of several sizes. The notes must not depend on the blocks. Prints a
 // line a file, "same NOTES PATH", "differs PATH: blocks of N" or "refused PATH: TEXT", and exits with 1 unless all
 // were the same.
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <set>
 
@@ -13,7 +12,7 @@
 #include "Durnival/engine/Durnival.h"
 #include "shared/NoteNames.h"
 #include "tests/host/Track.h"
-#include "tests/standins/StandIns.h"
+#include "tests/tools/FilesFromTheWild.h"
 
 namespace {
 
@@ -21,13 +20,6 @@ constexpr Tick kQuarter = 480;
 constexpr Tick kBar = 4 * kQuarter;
 constexpr Tick kSongLength = 32 * kBar;
 constexpr Tick kBlockLengths[]{1, 7, 120, 1919};
-
-/// From the real disk: the platform's files are the stand-ins'.
-Bytes ReadFromDisk(const char* path) {
-    std::ifstream file{path, std::ios::binary};
-    if (!file) throw styledat_error{"Unable to open the file"};
-    return {std::istreambuf_iterator<char>{file}, {}};
-}
 
 StyleDat ReadByContents(const Bytes& file) {
     const std::string_view text{reinterpret_cast<const char*>(file.data()), file.size()};
@@ -65,49 +57,35 @@ std::vector<MfxEvent> NotesOf(const host::Events& events) {
 }
 
 bool Report(const char* path) {
-    std::string reason;
-    try {
-        standin::Reset();
-        auto style = std::make_unique<StyleDat>(ReadByContents(ReadFromDisk(path)));
-        const TBandStrgList song = SongFor(*style);
-        {
-            const ArrangerLock lock;
-            Libraries().styles.Clear();
-            Libraries().styles.Add(std::move(style));
-        }
-
-        host::Context context;
-        const com::Ptr<CDurnival> filter = com::Make<CDurnival>();
-        host::Track track{com::Ptr<IUnknown>{filter->Unknown()}, context};
-        {
-            const ArrangerLock lock;
-            filter->State().Current() = Arrangement{song};
-        }
-        const auto play = [&](Tick blockLength) { return NotesOf(track.Play({}, kSongLength, blockLength)); };
-
-        const std::vector<MfxEvent> whole = play(kSongLength);
-        for (const Tick blockLength : kBlockLengths) {
-            if (play(blockLength) == whole) continue;
-            std::printf("differs %s: blocks of %d\n", path, blockLength);
-            return false;
-        }
-        std::printf("same %zu %s\n", whole.size(), path);
-        return true;
-    } catch (const Failure& failure) {
-        reason = failure.text;
-    } catch (const std::exception& error) {
-        reason = error.what();
+    auto style = std::make_unique<StyleDat>(ReadByContents(ReadFromDisk(path)));
+    const TBandStrgList song = SongFor(*style);
+    {
+        const ArrangerLock lock;
+        Libraries().styles.Clear();
+        Libraries().styles.Add(std::move(style));
     }
-    std::ranges::replace_if(
-        reason, [](unsigned char character) { return character < ' '; }, ' ');
-    std::printf("refused %s: %s\n", path, reason.c_str());
-    return false;
+
+    host::Context context;
+    const com::Ptr<CDurnival> filter = com::Make<CDurnival>();
+    host::Track track{com::Ptr<IUnknown>{filter->Unknown()}, context};
+    {
+        const ArrangerLock lock;
+        filter->State().Current() = Arrangement{song};
+    }
+    const auto play = [&](Tick blockLength) { return NotesOf(track.Play({}, kSongLength, blockLength)); };
+
+    const std::vector<MfxEvent> whole = play(kSongLength);
+    for (const Tick blockLength : kBlockLengths) {
+        if (play(blockLength) == whole) continue;
+        std::printf("differs %s: blocks of %d\n", path, blockLength);
+        return false;
+    }
+    std::printf("same %zu %s\n", whole.size(), path);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool allSame = true;
-    for (int i = 1; i < argc; ++i) allSame &= Report(argv[i]);
-    return allSame ? 0 : 1;
+    return CheckEachFile(argc, argv, Report);
 }
