@@ -73,6 +73,6 @@ struct StyleDat {
     std::array<bool, kChannelCount> channelUsed{};
     /// Never null. A track keeps its address while others come and go.
     std::vector<std::unique_ptr<StyleTrack>> tracks;
-    std::array<std::int32_t, 2> storedWords{};  ///< only carried from file to file
+    std::array<std::int32_t, 2> storedWords{};  ///< as read from the file; a save writes 0
     bool modified = false;
 };

@@ -143,7 +143,8 @@ Bytes WriteStyle(const StyleDat& style) {
     wS(stream, style.name);
     wS(stream, style.filePath);
     wS(stream, style.styleInfo);
-    for (const std::int32_t word : style.storedWords) wLONG(stream, word);
+    // Whatever another program left in them, a style that we write has them 0, as its tracks have their check value.
+    for (std::size_t word = 0; word < style.storedWords.size(); ++word) wLONG(stream, 0);
     wI(stream, style.numerator);
     wI(stream, style.denominator);
     wI(stream, style.timebase);

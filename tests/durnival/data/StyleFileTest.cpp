@@ -21,7 +21,7 @@ const std::string kBody =
     " D0020000 00000000  03000000"                              // length; three events
     " 00000000 00 02 00 3C6440 E0010000  0A000000 00 02 02 0750  14000000 00 02 00 3F5A20 01000000";
 
-TEST(StyleFile, ReadsEveryFieldAndWritesTheSameBytes) {
+TEST(StyleFile, ReadsEveryFieldAndWritesTheSameBytesButZeroStoredWords) {
     const Bytes file = Hex(kNames + kBody);
     const StyleDat style = ReadStyle(file);
     EXPECT_EQ(style.channelNames, (StyleNameMap{{9, "Drums"}}));
@@ -40,7 +40,7 @@ TEST(StyleFile, ReadsEveryFieldAndWritesTheSameBytes) {
               (std::vector{2, 12, 10, 110, 28, 55, 20, 30, 1, 24, 5, 1, 7, 257, 720, 61}));
     EXPECT_EQ(t.chordPlayMask, 0x4000'0000'0003);
     EXPECT_EQ(t.events.at(0), MakeNoteEvent(0, 2, 60, 100, 480));
-    EXPECT_EQ(WriteStyle(style), file);
+    EXPECT_EQ(WriteStyle(style), Hex(kNames + ReplaceAll(kBody, "07000000 08000000", "00000000 00000000")));
 }
 
 TEST(StyleFile, Version100HasEveryNameAndNoInfo) {
