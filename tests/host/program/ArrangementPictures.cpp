@@ -16,21 +16,20 @@ void PictureArrangement(const PageScene& scene) {
     scene.Picture("arrangement-list");
     arrangements.Send(CB_SHOWDROPDOWN, FALSE);
 
-    grid.OpenEditor(kChordRow, 2);
-    scene.Picture("arrangement-types");
-    Press(VK_ESCAPE);
-
-    grid.OpenEditor(kVariationRow, 4);
-    scene.Picture("arrangement-variations");
-    Press(VK_ESCAPE);
-
-    grid.OpenEditor(kChordRow, 4);
-    scene.Picture("arrangement-chord-types");
-    Press(VK_ESCAPE);
-
-    grid.OpenEditor(kMuteRow, 3);
-    scene.Picture("arrangement-mutes");
-    Press(VK_ESCAPE);
+    const struct {
+        int row, column;
+        const char* name;
+    } editors[]{
+        {kChordRow, 2, "arrangement-types"},
+        {kVariationRow, 4, "arrangement-variations"},
+        {kChordRow, 4, "arrangement-chord-types"},
+        {kMuteRow, 3, "arrangement-mutes"},
+    };
+    for (const auto& editor : editors) {
+        grid.OpenEditor(editor.row, editor.column);
+        scene.Picture(editor.name);
+        Press(VK_ESCAPE);
+    }
 
     const ui::Control velocity = grid.OpenEditor(kChordRow, 6);
     velocity.Send(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(4, 4));
