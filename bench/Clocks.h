@@ -4,7 +4,10 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
+#include <numeric>
+#include <span>
 
 struct Lap {
     double wallMicroseconds;
@@ -25,3 +28,18 @@ Lap Time(Work work) {
     const double thread = ThreadMicroseconds() - threadStart;
     return {std::chrono::duration<double, std::micro>{std::chrono::steady_clock::now() - wallStart}.count(), thread};
 }
+
+/// The times of a song's blocks, looked at bar by bar. Bars count from 0; `to` is the first bar left out.
+struct BarsOfBlocks {
+    std::span<const double> blocks;
+    int blocksPerBar;
+
+    std::span<const double> Of(int from, int to) const {
+        return blocks.subspan(std::size_t(from) * blocksPerBar, std::size_t(to - from) * blocksPerBar);
+    }
+    double Slowest(int from, int to) const { return std::ranges::max(Of(from, to)); }
+    double Mean(int from, int to) const {
+        const auto times = Of(from, to);
+        return std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
+    }
+};

@@ -2,9 +2,11 @@
 #include "Kalvex/Kalvex.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <deque>
 #include <limits>
+#include <vector>
 
 #include "bench/Allocations.h"
 #include "bench/Clocks.h"
@@ -121,33 +123,40 @@ void KalvexLiveSplit(benchmark::State& state) {
     });
 }
 
-/// The mean block of the fifty bars before bar 100 and before bar 2,000, played through from the start, in the
-/// processor's time of this thread. Of the times through, the fastest: a busy machine makes none faster.
+/// From bar 1 to bar 20,000, three times through, each time by a new filter, as a song played after loading the
+/// project. A block's time is its fastest of the three, in the processor's time of this thread: a busy machine makes
+/// none faster. `worst_late/worst_early` compares the slowest block of bars 19,900 to 20,000 with the slowest of bars
+/// 100 to 200. Each time through begins with a heap that has given all its free memory back, so that the filter's lists
+/// take fresh pages from the system when they grow, early in the song as late.
 void KalvexOverlapThroughASong(benchmark::State& state) {
-    Rig rig{{.track = {TrackSplitType::Overlap}}};
-    double bar100 = std::numeric_limits<double>::infinity();
-    double bar2000 = bar100;
+    constexpr int kBars = 20000;
+    std::vector<double> fastest(kBars * kBlocksPerBar, std::numeric_limits<double>::infinity());
+    std::size_t allocations = 0;
     for (auto _ : state) {
-        int block = 0;
-        const auto playTo = [&](int bar) {
-            const int count = bar * kBlocksPerBar - block;
+        malloc_trim(0);
+        Rig rig{{.track = {TrackSplitType::Overlap}}};
+        std::size_t before = 0;
+        for (int block = 0; block < std::ssize(fastest); ++block) {
+            if (block == 100 * kBlocksPerBar) before = AllocationCount();
+            rig.FillBlock(block);
             const double start = ThreadMicroseconds();
-            for (; block < bar * kBlocksPerBar; ++block) rig.FillBlock(block), rig.Split(block);
-            return (ThreadMicroseconds() - start) / count;
-        };
-        playTo(50);
-        bar100 = std::min(bar100, playTo(100));
-        playTo(1950);
-        bar2000 = std::min(bar2000, playTo(2000));
-        rig.track.Stop();
+            rig.Split(block);
+            fastest[block] = std::min(fastest[block], ThreadMicroseconds() - start);
+        }
+        allocations = AllocationCount() - before;
     }
-    state.counters["us_bar100"] = bar100;
-    state.counters["bar2000/bar100"] = bar2000 / bar100;
+    const BarsOfBlocks bars{fastest, kBlocksPerBar};
+    state.counters["us_mean_early"] = bars.Mean(100, 200);
+    state.counters["us_worst_early"] = bars.Slowest(100, 200);
+    state.counters["us_worst_late"] = bars.Slowest(19900, 20000);
+    state.counters["worst_late/worst_early"] = bars.Slowest(19900, 20000) / bars.Slowest(100, 200);
+    state.counters["us_worst_from_bar100"] = bars.Slowest(100, kBars);  // a stall between the two would show here
+    state.counters["allocations_from_bar100"] = double(allocations);
 }
 
 BENCHMARK(PlainCopy);
 BENCHMARK(KalvexTrackSplit)->ArgName("type")->DenseRange(0, 4);
 BENCHMARK(KalvexLiveSplit)->ArgName("type")->Arg(int(LiveSplitType::SameTime))->Arg(int(LiveSplitType::Overlap));
-BENCHMARK(KalvexOverlapThroughASong)->Unit(benchmark::kMillisecond);
+BENCHMARK(KalvexOverlapThroughASong)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
