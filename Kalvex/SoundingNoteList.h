@@ -3,8 +3,8 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
+#include "Kalvex/BlockStack.h"
 #include "shared/MfxEvent.h"
 
 /// An operation costs as much as there are notes between its time and that of the operation before, so playing on
@@ -42,8 +42,8 @@ private:
         void ShiftNotes(Tick time);
         void PushPast(SplitEvent note);
 
-        std::vector<SplitEvent> past_;
-        std::vector<SplitEvent> future_;  ///< the earliest last
+        BlockStack<SplitEvent> past_;
+        BlockStack<SplitEvent> future_;  ///< the earliest last
     };
 
     std::array<Lane, kChannelCount> lanes_;
