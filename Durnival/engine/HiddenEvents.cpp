@@ -1,5 +1,6 @@
 #include "Durnival/engine/HiddenEvents.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Durnival/data/GuitarVoicings.h"
@@ -36,6 +37,20 @@ bool VariationFollowsBy(const TBandStrgList& events, std::size_t index, Tick end
     return false;
 }
 
+/// The main variation after a fill or an intro. One that the style lacks would leave the band silent, so it comes
+/// only from a style that has no main variation at all.
+int ReturnAfter(int id, const StyleDat& style, std::optional<int> lastMain, bool autoVariation) {
+    const int named = lastMain && !autoVariation ? *lastMain : NumberOf(id);
+    if (style.HasVariation(named)) return named;
+    std::optional<int> lowest;
+    for (const auto& track : style.tracks) {
+        if (IsVariationId(track->variation) && KindOf(track->variation) == VariationKind::Variation)
+            lowest = std::min(lowest.value_or(track->variation), track->variation);
+    }
+    if (!lowest) return named;
+    return lastMain.value_or(*lowest);
+}
+
 /// Nothing when a fill or an intro has no style to take its length from.
 std::optional<TBandStrgList> FindReturns(const TBandStrgList& events, bool autoVariation, const HostContext& host) {
     const int ticksPerQuarter = host.TicksPerQuarter();
@@ -55,7 +70,7 @@ std::optional<TBandStrgList> FindReturns(const TBandStrgList& events, bool autoV
         const Tick length = ScaleTicks(style->GetPatternLength(id), style->timebase, ticksPerQuarter);
         const Tick end = ClampTicks(std::int64_t{StartOfBar(host, time)} + length);
         if (VariationFollowsBy(events, index, end, ticksPerQuarter)) continue;
-        const int next = lastMain && !autoVariation ? *lastMain : NumberOf(id);
+        const int next = ReturnAfter(id, *style, lastMain, autoVariation);
         returns.emplace_back(TBandStrg::ForVariation(end, ticksPerQuarter, next)).SetHidden(true);
     }
     return returns;

@@ -1,4 +1,6 @@
+#include "Durnival/data/formats/YamahaImport.h"
 #include "tests/durnival/engine/ArrangerFixture.h"
+#include "tests/durnival/equipment/YamahaFile.h"
 
 namespace {
 
@@ -40,6 +42,43 @@ TEST_F(HiddenEvents, LeadBackFromFillsAndIntros) {
         Rebuilt();
         EXPECT_EQ(Rebuilt(), row.expected) << "row " << &row - cases;
     }
+}
+
+TEST_F(HiddenEvents, LeadOnlyToAMainVariationTheStyleHas) {
+    constexpr int kMain1 = 0, kMain3 = 2, kFill3 = 258, kFill5 = 260, kIntro5 = 516;
+    UseStyle({Beat(40, kMain3), Beat(41, kMain1), Beat(42, kFill3), Beat(43, kFill5), Beat(44, kIntro5)});
+    const struct {
+        std::optional<int> mainBefore;
+        int fillOrIntro;
+        bool autoVariation;
+        int expected;
+    } cases[]{
+        {kMain1, kFill3, true, kMain3},  {kMain1, kFill5, true, kMain1},  {kMain3, kFill5, true, kMain3},
+        {{}, kFill3, true, kMain3},      {{}, kFill5, true, kMain1},      {{}, kFill3, false, kMain3},
+        {{}, kFill5, false, kMain1},     {kMain3, kFill5, false, kMain3}, {{}, kIntro5, false, kMain1},
+        {kMain3, kIntro5, true, kMain3},
+    };
+    for (const auto& row : cases) {
+        TBandStrgList events{Variation(4 * kBar, row.fillOrIntro)};
+        if (row.mainBefore) events.insert(events.begin(), Variation(0, *row.mainBefore));
+        Arrange(events);
+        Edit([&](FilterState& state) { state.autoVariation = row.autoVariation; });
+        EXPECT_EQ(Rebuilt(), (Returns{{5 * kBar, row.expected}})) << "row " << &row - cases;
+    }
+}
+
+TEST_F(HiddenEvents, AfterTheBreakFillOfAYamahaStyleTheBandPlaysOn) {
+    auto style = std::make_unique<StyleDat>(ImportYamahaStyle(yamaha::BreakFillLast()));
+    ASSERT_EQ(style->GetVariationName(yamaha::kBreakFill), "Fill In BA");
+    {
+        const ArrangerLock lock;
+        Libraries().styles.Replace(getStyle(0), std::move(style));
+    }
+    Arrange({Chord(0, "C"), Variation(0, 0), Variation(kBar, yamaha::kBreakFill)});
+    Edit([](FilterState& state) { state.autoVariation = true; });
+    std::vector<Tick> starts;
+    for (const Note& note : Play(4 * kBar)) starts.push_back(note.time);
+    EXPECT_EQ(starts, (std::vector<Tick>{0, kBar, 2 * kBar, 3 * kBar})) << "Main A, the fill, and Main A again";
 }
 
 TEST_F(HiddenEvents, AreAnnouncedWhenPlaybackChangesTheRowsOfThePage) {

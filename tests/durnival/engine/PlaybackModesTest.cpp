@@ -49,7 +49,7 @@ TEST_F(PlaybackModes, WriteTheArrangementAsControlEvents) {
     EXPECT_EQ(track.buffers.TextOf(out[6]), "DurnivalMute 1100000000000001");
     EXPECT_EQ(track.buffers.TextOf(out[7]), "DurnivalStyleChange Slow%20Rock");
     EXPECT_EQ(+out[7].time, 700);
-    EXPECT_EQ(out[8], MakeNrpnEvent(kBar, 0, 100, 2)) << "the return from the fill";
+    EXPECT_EQ(out[8], MakeNrpnEvent(kBar, 0, 100, 0)) << "the return from the fill, to the style's only variation";
 }
 
 TEST_F(PlaybackModes, ReadTextsAndParametersIntoTheArrangement) {

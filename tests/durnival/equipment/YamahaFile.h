@@ -63,4 +63,20 @@ struct File : MidiWriter {
     }
 };
 
+/// Main A and B and then five fills, each a bar of one note for a chord part. As in most styles, the break fill BA
+/// comes last, so it is fill 5, a number that no main variation has.
+inline Bytes BreakFillLast() {
+    File file;
+    std::string sections;
+    for (Tick start = 0; const char* section :
+                         {"Main A", "Main B", "Fill In AA", "Fill In BB", "Fill In CC", "Fill In DD", "Fill In BA"}) {
+        file.Mark(start, section);
+        file.Note(start, 0, 60);
+        start += File::kBar;
+        sections += std::string{section} + ',';
+    }
+    return file.With(Chunk("CASM", Cseg(sections, {Ctab{}})));
+}
+inline constexpr int kBreakFill = 260;
+
 }  // namespace yamaha

@@ -8,6 +8,7 @@
 #include "Durnival/ui/tabs/ArrangementTabIds.h"
 #include "tests/durnival/equipment/ByHand.h"
 #include "tests/durnival/equipment/Examples.h"
+#include "tests/durnival/equipment/YamahaFile.h"
 #include "tests/durnival/windows/DurnivalPage.h"
 #include "tests/host/windows/GridUser.h"
 
@@ -175,6 +176,24 @@ TEST_F(ArrangementTab, AReturnFromAFillStaysAutomaticUntilItIsEdited) {
         Click(At(IDC_ARR_STYLE_TEST));
     }
     EXPECT_THAT(grid.Column(4), ElementsAre("1 - Verse", "2 - Chorus", "1 - Toms", "1 - Count In", "1 - Last Chord"));
+}
+
+TEST_F(ArrangementTab, AfterABreakFillNumberedPastTheMainVariationsTheBandPlaysOn) {
+    const std::string path = scratch.Path("Break.sty");
+    SaveOrThrow(path, yamaha::BreakFillLast(), "Cannot write the Yamaha style");
+    ExpectFileDialog({path});
+    Menu({"Import Style", "Yamaha Style Format"});
+    Project song = Project{}.Chord(0, "C").Variation(0, 0).Variation(kBar, yamaha::kBreakFill);
+    song.state.autoVariation = true;
+    Load(song);
+    ASSERT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.Text(3, kNumber), "* 4");
+    EXPECT_EQ(grid.Text(3, kTime), "3:01:0000");
+    EXPECT_EQ(grid.Text(3, 4), "1 - Main A");
+
+    const Events played = track.Play({}, 4 * kBar, 480);
+    ASSERT_THAT(Pitches(played, 0, 0), testing::SizeIs(1));
+    for (const int bar : {2, 3}) EXPECT_EQ(Pitches(played, 0, bar), Pitches(played, 0, 0)) << "Main A in bar " << bar;
 }
 
 TEST_F(ArrangementTab, AFileThatFailsLeavesEverythingAsItWas) {
