@@ -37,8 +37,8 @@ bool VariationFollowsBy(const TBandStrgList& events, std::size_t index, Tick end
     return false;
 }
 
-/// The main variation after a fill or an intro. One that the style lacks would leave the band silent, so it comes
-/// only from a style that has no main variation at all.
+/// The main variation after a fill or an intro. One that the style lacks would leave the band silent: then the one
+/// that played before the fill goes on, or with none before, the style's lowest.
 int ReturnAfter(int id, const StyleDat& style, std::optional<int> lastMain, bool autoVariation) {
     const int named = lastMain && !autoVariation ? *lastMain : NumberOf(id);
     if (style.HasVariation(named)) return named;
