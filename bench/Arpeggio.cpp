@@ -1,4 +1,5 @@
-// An arpeggio through more than an hour of song, in blocks of 20 ms, with 16 input notes a second and 2 chords a bar.
+// An arpeggio through eleven hours of song, in blocks of 20 ms, with 16 input notes a second (32 a bar) and 2 chords a
+// bar. A late block must cost what an early one does.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -7,6 +8,7 @@
 #include <span>
 
 #include "Durnival/engine/Durnival.h"
+#include "bench/Allocations.h"
 #include "bench/Band.h"
 #include "bench/Clocks.h"
 #include "tests/host/Track.h"
@@ -17,7 +19,10 @@ constexpr int kResolution = 1000;  // at the host's 120 beats a minute, 2 ticks 
 constexpr Tick kBar = 4 * kResolution;
 constexpr Tick kBlock = 40;
 constexpr Tick kNoteSpacing = 125;
-constexpr int kBars = 2100;
+constexpr int kBars = 20000;
+constexpr std::size_t kBlocksPerBar = kBar / kBlock;
+constexpr int kEarlyBar = 100;  // the hundred bars from each of these are compared
+constexpr int kLateBar = kBars - 100;
 
 StyleDat* AddLoop(StyleKind kind, std::initializer_list<int> keys) {
     auto style = std::make_unique<StyleDat>(StyleDat{.kind = kind, .timebase = 1920});
@@ -61,22 +66,37 @@ double MegabytesInUse() {
     return double(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
-/// Times each block, and returns how many events came out.
-std::size_t PlaySong(IMfxEventFilter& filter, std::vector<Lap>& times) {
+/// What one pass through the song has made, and what it has taken from the heap since the early bars.
+struct Pass {
+    std::size_t heard = 0;
+    std::size_t allocations = 0;
+    double megabytesAdded = 0;
+};
+
+/// Times each block.
+Pass PlaySong(IMfxEventFilter& filter, std::vector<Lap>& times) {
     host::EventQueue input;
     host::EventQueue output;
-    std::size_t heard = 0;
+    Pass pass;
+    std::size_t allocations = 0;
+    double megabytes = 0;
     for (int block = 0, note = 0; block < std::ssize(times); ++block) {
         const Tick from = block * kBlock;
+        if (std::size_t(block) == kEarlyBar * kBlocksPerBar) {
+            allocations = AllocationCount();
+            megabytes = MegabytesInUse();
+        }
         input.records.clear();
         output.records.clear();
         for (; note * kNoteSpacing < from + kBlock; ++note) {
             input.records.push_back(MakeNoteEvent(note * kNoteSpacing, 0, 48 + note * 7 % 36, 100, 470));
         }
         times[block] = Time([&] { filter.OnEvents(from, from + kBlock - 1, &input, &output); });
-        heard += output.records.size();
+        pass.heard += output.records.size();
     }
-    return heard;
+    pass.allocations = AllocationCount() - allocations;
+    pass.megabytesAdded = MegabytesInUse() - megabytes;
+    return pass;
 }
 
 /// The microseconds of one clock, the fastest first.
@@ -87,12 +107,14 @@ std::vector<double> Sorted(std::span<const Lap> laps, double Lap::*clock) {
     return times;
 }
 
-/// The mean over the hundred bars around `bar`, of each block's fastest time, without the slowest thousandth of them:
-/// a busy machine makes some blocks slower, but none faster.
-double MeanAround(std::span<const double> fastest, int bar) {
-    constexpr std::size_t kBlocksPerBar = kBar / kBlock;
-    const auto bars = fastest.subspan(std::size_t(bar - 50) * kBlocksPerBar, 100 * kBlocksPerBar);
-    std::vector<double> near{bars.begin(), bars.end()};
+/// Each block's fastest time in the hundred bars from `bar` on.
+std::span<const double> HundredBars(std::span<const double> fastest, int bar) {
+    return fastest.subspan(std::size_t(bar) * kBlocksPerBar, 100 * kBlocksPerBar);
+}
+
+/// The mean without the slowest thousandth: a busy machine makes some blocks slower, but none faster.
+double Mean(std::span<const double> blocks) {
+    std::vector<double> near{blocks.begin(), blocks.end()};
     std::ranges::sort(near);
     near.resize(near.size() * 999 / 1000);
     return std::accumulate(near.begin(), near.end(), 0.0) / double(near.size());
@@ -106,14 +128,17 @@ void ArpeggioThroughASong(benchmark::State& state) {
     Arrange(*filter, ArpNotesSource(state.range(0)));
     if (state.range(1)) AddBand(*filter);
 
-    std::vector<Lap> times(kBars * kBar / kBlock);
+    std::vector<Lap> times(kBars * kBlocksPerBar);
     std::vector<double> fastest(times.size(), std::numeric_limits<double>::infinity());
     std::optional<double> afterFirstStop;
     for (auto _ : state) {
         const double before = MegabytesInUse();
         track.Start();
-        state.counters["events"] = double(PlaySong(track.Filter(), times));
+        const Pass pass = PlaySong(track.Filter(), times);
+        state.counters["events"] = double(pass.heard);
         state.counters["MB_added"] = MegabytesInUse() - before;
+        state.counters["allocations"] = double(pass.allocations);
+        state.counters["B/bar"] = pass.megabytesAdded * 1e6 / (kBars - kEarlyBar);
         track.Stop();
         if (!afterFirstStop) afterFirstStop = MegabytesInUse();
         for (std::size_t block = 0; block < times.size(); ++block) {
@@ -121,9 +146,13 @@ void ArpeggioThroughASong(benchmark::State& state) {
         }
     }
     state.counters["MB_growth"] = MegabytesInUse() - *afterFirstStop;
-    const double bar100 = MeanAround(fastest, 100);
-    state.counters["us_bar100"] = bar100;
-    state.counters["bar2000/bar100"] = MeanAround(fastest, 2000) / bar100;
+    const std::span<const double> early = HundredBars(fastest, kEarlyBar);
+    const std::span<const double> late = HundredBars(fastest, kLateBar);
+    state.counters["us_worst_early"] = std::ranges::max(early);
+    state.counters["us_worst_late"] = std::ranges::max(late);
+    state.counters["worst_late/worst_early"] = std::ranges::max(late) / std::ranges::max(early);
+    state.counters["us_mean_early"] = Mean(early);
+    state.counters["mean_late/mean_early"] = Mean(late) / Mean(early);
 
     // Of the last time through: what the host waited for, and what the processor spent on it.
     const std::vector<double> wall = Sorted(times, &Lap::wallMicroseconds);
