@@ -2,11 +2,11 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <optional>
 #include <vector>
 
 #include "Durnival/engine/arpeggio/ArpTimeline.h"
+#include "Durnival/engine/arpeggio/SegmentedList.h"
 #include "shared/MfxEvent.h"
 
 /// The keys that are down at one moment.
@@ -68,8 +68,8 @@ private:
 
     void FindPlace(Tick now);
 
-    std::deque<Note> history_;  ///< by start; a deque, so that growing never copies an hour of notes within a block
-    std::size_t next_ = 0;      ///< the first of them that has not begun
+    SegmentedList<Note> history_;  ///< by start
+    std::size_t next_ = 0;         ///< the first of them that has not begun
     std::int64_t longest_ = 0;
     std::vector<ActiveNote> active_;  ///< the host's notes that are held, and the live ones that are not over
     std::optional<Tick> lastNoteOn_;

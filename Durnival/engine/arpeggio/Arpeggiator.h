@@ -1,10 +1,10 @@
 // Plays the arrangement's arpeggio presets over the host's notes and the keys played live.
 #pragma once
 
-#include <deque>
 #include <span>
 
 #include "Durnival/engine/arpeggio/ArpPlayer.h"
+#include "Durnival/engine/arpeggio/SegmentedList.h"
 
 /// It moves through the song from one interval to the next, so a block costs only what is in it. While the song plays,
 /// a note depends on no input that begins after it: that has not always arrived, and the music would vary with the
@@ -70,5 +70,5 @@ private:
     std::optional<Tick> programTime_;  ///< of the preset change that made the player's program
     std::optional<Tick> next_;         ///< the tick after the last one generated
     Tick intervalEnd_ = 0;             ///< the next change that the arrangement brings
-    std::deque<LeftWalk> walks_;       ///< by start: a loop finds each interval's walk as it was left
+    SegmentedList<LeftWalk> walks_;    ///< by start: a loop finds each interval's walk as it was left
 };
