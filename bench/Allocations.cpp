@@ -1,7 +1,11 @@
 #include "bench/Allocations.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,15 @@ void* Checked(void* memory) {
 
 std::size_t AllocationCount() {
     return count;
+}
+
+void WarmHeap(std::size_t megabytes) {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    constexpr std::size_t kPiece = 4096;
+    std::vector<void*> pieces(megabytes * (1 << 20) / kPiece);
+    for (void*& piece : pieces) piece = std::memset(std::malloc(kPiece), 1, kPiece);
+    for (void* piece : pieces) std::free(piece);
 }
 
 // The library's other forms call these.

@@ -4,7 +4,6 @@
 #include <malloc.h>
 
 #include <limits>
-#include <numeric>
 #include <span>
 
 #include "Durnival/engine/Durnival.h"
@@ -107,19 +106,6 @@ std::vector<double> Sorted(std::span<const Lap> laps, double Lap::*clock) {
     return times;
 }
 
-/// Each block's fastest time in the hundred bars from `bar` on.
-std::span<const double> HundredBars(std::span<const double> fastest, int bar) {
-    return fastest.subspan(std::size_t(bar) * kBlocksPerBar, 100 * kBlocksPerBar);
-}
-
-/// The mean without the slowest thousandth: a busy machine makes some blocks slower, but none faster.
-double Mean(std::span<const double> blocks) {
-    std::vector<double> near{blocks.begin(), blocks.end()};
-    std::ranges::sort(near);
-    near.resize(near.size() * 999 / 1000);
-    return std::accumulate(near.begin(), near.end(), 0.0) / double(near.size());
-}
-
 void ArpeggioThroughASong(benchmark::State& state) {
     host::Context context;
     context.ticksPerQuarter = kResolution;
@@ -132,12 +118,13 @@ void ArpeggioThroughASong(benchmark::State& state) {
     std::vector<double> fastest(times.size(), std::numeric_limits<double>::infinity());
     std::optional<double> afterFirstStop;
     for (auto _ : state) {
+        WarmHeap(64);
         const double before = MegabytesInUse();
         track.Start();
         const Pass pass = PlaySong(track.Filter(), times);
         state.counters["events"] = double(pass.heard);
         state.counters["MB_added"] = MegabytesInUse() - before;
-        state.counters["allocations"] = double(pass.allocations);
+        state.counters["allocations_from_bar100"] = double(pass.allocations);
         state.counters["B/bar"] = pass.megabytesAdded * 1e6 / (kBars - kEarlyBar);
         track.Stop();
         if (!afterFirstStop) afterFirstStop = MegabytesInUse();
@@ -146,13 +133,13 @@ void ArpeggioThroughASong(benchmark::State& state) {
         }
     }
     state.counters["MB_growth"] = MegabytesInUse() - *afterFirstStop;
-    const std::span<const double> early = HundredBars(fastest, kEarlyBar);
-    const std::span<const double> late = HundredBars(fastest, kLateBar);
-    state.counters["us_worst_early"] = std::ranges::max(early);
-    state.counters["us_worst_late"] = std::ranges::max(late);
-    state.counters["worst_late/worst_early"] = std::ranges::max(late) / std::ranges::max(early);
-    state.counters["us_mean_early"] = Mean(early);
-    state.counters["mean_late/mean_early"] = Mean(late) / Mean(early);
+    const BarsOfBlocks bars{fastest, kBlocksPerBar};
+    state.counters["us_mean_early"] = bars.Mean(kEarlyBar, kEarlyBar + 100);
+    state.counters["mean_late/mean_early"] = bars.Mean(kLateBar, kBars) / bars.Mean(kEarlyBar, kEarlyBar + 100);
+    state.counters["us_worst_early"] = bars.Slowest(kEarlyBar, kEarlyBar + 100);
+    state.counters["us_worst_late"] = bars.Slowest(kLateBar, kBars);
+    state.counters["worst_late/worst_early"] = bars.Slowest(kLateBar, kBars) / bars.Slowest(kEarlyBar, kEarlyBar + 100);
+    state.counters["us_worst_from_bar100"] = bars.Slowest(kEarlyBar, kBars);  // a stall between the two would show here
 
     // Of the last time through: what the host waited for, and what the processor spent on it.
     const std::vector<double> wall = Sorted(times, &Lap::wallMicroseconds);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <numeric>
 #include <span>
+#include <vector>
 
 struct Lap {
     double wallMicroseconds;
@@ -38,8 +39,12 @@ struct BarsOfBlocks {
         return blocks.subspan(std::size_t(from) * blocksPerBar, std::size_t(to - from) * blocksPerBar);
     }
     double Slowest(int from, int to) const { return std::ranges::max(Of(from, to)); }
+    /// Without the slowest thousandth: a busy machine makes some blocks slower, but none faster.
     double Mean(int from, int to) const {
-        const auto times = Of(from, to);
+        const std::span<const double> blocks = Of(from, to);
+        std::vector<double> times{blocks.begin(), blocks.end()};
+        std::ranges::sort(times);
+        times.resize(times.size() * 999 / 1000);
         return std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
     }
 };

@@ -2,7 +2,6 @@
 #include "Kalvex/Kalvex.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <deque>
 #include <limits>
@@ -133,7 +132,7 @@ void KalvexOverlapThroughASong(benchmark::State& state) {
     std::vector<double> fastest(kBars * kBlocksPerBar, std::numeric_limits<double>::infinity());
     std::size_t allocations = 0;
     for (auto _ : state) {
-        malloc_trim(0);
+        WarmHeap(64);
         Rig rig{{.track = {TrackSplitType::Overlap}}};
         std::size_t before = 0;
         for (int block = 0; block < std::ssize(fastest); ++block) {
